@@ -1,0 +1,3 @@
+#include "app/ConsoleFrontEnd.h"
+
+int main(int argc, char** argv) { return vd::RunConsole(argc, argv); }

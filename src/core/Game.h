@@ -1,0 +1,122 @@
+#pragma once
+// theGame: the game state, the ports to the screen, and the shared routines
+// every part of the program uses. One Game is created by main (or a test)
+// and passed by reference; nothing here is global.
+
+#include <cstdint>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CardLibrary.h"
+#include "core/ErrorReporter.h"
+#include "core/GameState.h"
+#include "core/ProgramFolder.h"
+#include "core/RandomSource.h"
+#include "core/TableView.h"
+
+namespace vd {
+
+class Table;
+class BetChips;
+class SideBets;
+class TableControls;
+
+struct Ports {
+    TableView& view;
+    CardLibrary& cards;
+    ErrorReporter& errors;
+    RandomSource& random;
+};
+
+class Game {
+public:
+    Game(Ports ports, ProgramFolder folder);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState st;
+    TableView& view;
+    CardLibrary& cards;
+    ErrorReporter& errors;
+    RandomSource& random;
+    const ProgramFolder& Folder() const { return folder_; }
+
+    // The table's round logic and its areas (engine classes the table window
+    // and the console forward to).
+    Table& table() { return *table_; }
+    BetChips& chips() { return *chips_; }
+    SideBets& sideBets() { return *sideBets_; }
+    TableControls& controls() { return *controls_; }
+
+    // --- loading -------------------------------------------------------------
+    // Binds ProgramSettings to Data\VDL.DAT and the other stores, then loads.
+    void OpenSettingsStores();
+    void LoadRulesAndOptions();
+
+    // --- the error report ---------------------------------------------------
+    // Reports a failure of the named procedure ("cDeck.Deal"). line 0 = none.
+    void ReportError(std::string_view procedure, int32_t number, const std::string& description,
+                     int line = 0);
+    // Reports the exception in flight: call from a catch block.
+    void ReportCurrentException(std::string_view procedure,
+                                std::source_location where = std::source_location::current());
+    // The report text itself (without the box's closing lines).
+    static std::string BuildErrorReport(std::string_view procedure, int32_t number,
+                                        const std::string& description, int line);
+    static std::string ErrorReportNotice();
+
+    // --- shared routines ----------------------------------------------------
+    void ShowMessage(const std::string& text, bool inPanel = false);
+    void ShowOptionalMessage(const std::string& text, int messageNumber);
+    void ApplyStatusColor(uint32_t color);
+    void UpdateTotals(bool hide = false);
+    std::string PlayerTotalText(bool hide = false) const;
+    std::string DealerTotalText(bool hide = false) const;
+    void ReadLocaleFormats();
+    // Refreshes the count label (and the true count) when counting.
+    void UpdateCurrentCount(const std::string& text = "");
+    // Plays a sound of the Sounds folder when sounds are on.
+    void PlaySoundIfOn(const std::string& soundFile);
+    void PauseFor(int32_t milliseconds);
+    // Amount in the locale's currency, as the bet and balance labels show it.
+    std::string CurrencyText(int32_t amount) const;
+
+private:
+    ProgramFolder folder_;
+    std::unique_ptr<Table> table_;
+    std::unique_ptr<BetChips> chips_;
+    std::unique_ptr<SideBets> sideBets_;
+    std::unique_ptr<TableControls> controls_;
+};
+
+// --- free shared routines -------------------------------------------------
+double RemainingDecks(const cDeck& shoe);
+double RoundTo(double value, int places);
+// Rounds a real to a whole number, halves to the even neighbour.
+int32_t RoundHalfEven(double value);
+std::string ActionWord(std::string_view playLetter);
+std::string FileTitle(std::string_view path);
+int16_t SplitText(const std::string& text, const std::string& separator, std::vector<std::string>& parts);
+std::string ReplaceText(const std::string& text, const std::string& find, const std::string& replacement);
+std::string TrimAtNul(const std::string& text);
+std::string Trim(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// Leading numeric part of a text as a number (0 when none), as settings are read.
+double LeadingNumber(std::string_view text);
+
+// Text-box key filters. Characters are given as their code; 0 refuses.
+struct TextBoxState {
+    std::string text;
+    int selectionStart = 0;
+    int selectionLength = 0;
+};
+char32_t CapitalizeKey(const TextBoxState& box, char32_t typed);
+char32_t NumericKey(char32_t typed, const TextBoxState& box, bool decimalsAllowed,
+                    const std::string& decimalSeparator, int maxDecimals = -1);
+
+}  // namespace vd

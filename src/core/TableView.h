@@ -1,0 +1,75 @@
+#pragma once
+// What the game asks of the screen: labels, messages, questions, pauses,
+// markers, chips and sounds. The desktop's table window implements it; tests
+// and the console record the calls. Cards go through CardLibrary.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vd {
+
+enum class MessageIcon { None, Information, Question, Warning, Error };
+
+class TableView {
+public:
+    virtual ~TableView() = default;
+
+    // --- time and sound ---------------------------------------------------
+    // A pause: painting goes on, user input waits until it ends.
+    virtual void Pause(int32_t milliseconds) = 0;
+    // A sound of the Sounds folder, as stored ("\setcard.wav").
+    virtual void PlaySound(const std::string& soundFile) = 0;
+
+    // --- messages and questions -------------------------------------------
+    // The advice panel (both advice labels).
+    virtual void ShowPanelMessage(const std::string& text) = 0;
+    // The modal message window; optionalNumber > 0 shows the box that stops
+    // the notice (1 Tours ... 5 NoCurrentPlayer) and returns true when ticked.
+    virtual bool ShowMessageWindow(const std::string& text, int optionalNumber) = 0;
+    virtual void ShowMessageBox(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    virtual bool AskYesNo(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+
+    // --- the status panel -------------------------------------------------
+    virtual void SetStatusText(const std::string& text) = 0;
+    virtual void SetTotals(const std::string& playerText, const std::string& dealerText) = 0;
+    virtual void ShowTotals(bool visible) = 0;
+    virtual void SetWins(const std::string& text) = 0;
+    virtual void SetCountText(const std::string& text) = 0;
+    virtual void SetTrainingText(const std::string& text) = 0;
+    virtual void SetGamblerText(const std::string& text) = 0;
+    virtual void SetDecksText(const std::string& text) = 0;
+    virtual void SetBetText(const std::string& text) = 0;
+    virtual void SetBalanceText(const std::string& text) = 0;
+    virtual void SetErrorLabel(const std::string& text, bool visible) = 0;
+
+    // --- the shoe gauge and the felt --------------------------------------
+    virtual void DrawDeckBar(int32_t percent, const std::string& caption) = 0;
+    // The shuffle marker across the gauge, as a fraction of its width; < 0 hides it.
+    virtual void SetShuffleMarker(double fractionOfWidth) = 0;
+    virtual void ShowCutCard(bool visible) = 0;
+    virtual void ClearFelt() = 0;
+    virtual void RepaintChipArea() = 0;
+    virtual void ShowHandPointer(int32_t x, int32_t y) = 0;
+    virtual void HideHandPointer() = 0;
+
+    // --- chips: each chip picture of a collection at its place ------------
+    struct ChipPicture {
+        int32_t value;
+        int32_t x;
+        int32_t y;
+    };
+    virtual void DrawBettedChips(const std::vector<ChipPicture>& chips) = 0;
+    virtual void DrawInsuranceChips(const std::vector<ChipPicture>& chips) = 0;
+    virtual void DrawPlayerChips(const std::vector<ChipPicture>& chips) = 0;
+
+    // --- side-bet areas -----------------------------------------------------
+    enum class SideBetArea { SuperSevens, OverUnder };
+    virtual void ShowSideBetAreas(bool superSevensVisible, bool overUnderVisible) = 0;
+    virtual void SetSideBetAmount(SideBetArea area, const std::string& text) = 0;
+    // The "Winner!" and "Lost" labels' colours: won lights "Winner!", lost lights "Lost".
+    enum class SideBetLook { Neutral, Won, Lost };
+    virtual void SetSideBetLook(SideBetArea area, SideBetLook look) = 0;
+};
+
+}  // namespace vd
