@@ -1,13 +1,124 @@
 #include "app/ConsoleFrontEnd.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ConsoleCommands.h"
+#include "core/EventLog.h"
+#include "core/Game.h"
+#include "core/RandomSource.h"
 
 namespace vd {
 
+namespace {
+
+struct ConsoleOptions {
+    std::optional<std::filesystem::path> home;
+    std::optional<uint64_t> seed;
+    bool pauses = false;
+};
+
+bool ParseOptions(int argc, char** argv, ConsoleOptions& options, std::string& problem) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--home" && i + 1 < argc) {
+            options.home = std::filesystem::path(argv[++i]);
+        } else if (arg == "--seed" && i + 1 < argc) {
+            try {
+                options.seed = std::stoull(argv[++i]);
+            } catch (const std::exception&) {
+                problem = "--seed takes a whole number";
+                return false;
+            }
+        } else if (arg == "--pauses") {
+            options.pauses = true;
+        } else if (arg == "--help" || arg == "-h") {
+            problem = "usage";
+            return false;
+        } else {
+            problem = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path ExecutableDir(const char* argv0) {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = std::filesystem::absolute(argv0);
+    return self.parent_path();
+}
+
+}  // namespace
+
 int RunConsole(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::cout << "verdelle-console: not ready yet\n";
+    ConsoleOptions options;
+    std::string problem;
+    if (!ParseOptions(argc, argv, options, problem)) {
+        std::cerr << (problem == "usage" ? "" : "verdelle-console: " + problem + "\n")
+                  << "usage: verdelle-console [--home DIR] [--seed N] [--pauses]\n";
+        return problem == "usage" ? 0 : 2;
+    }
+
+    ProgramFolder folder;
+    try {
+        const auto exeDir = ExecutableDir(argv[0]);
+        folder = ProgramFolder::Locate(options.home, exeDir, exeDir);
+    } catch (const std::exception& e) {
+        std::cerr << "verdelle-console: " << e.what() << "\n";
+        return 2;
+    }
+
+    EventLog log(std::cout);
+    EventLogView view(log, nullptr);
+    EventLogCards cards(log, nullptr);
+    EventLogErrors errors(log, nullptr);
+    std::deque<bool> answers;
+    view.answer = [&answers](const std::string&, const std::string&) {
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    };
+    if (options.pauses)
+        view.sleep = [](int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+
+    std::unique_ptr<RandomSource> random;
+    if (options.seed)
+        random = std::make_unique<Mt64RandomSource>(*options.seed);
+    else
+        random = std::make_unique<Mt64RandomSource>();
+
+    Game game(Ports{view, cards, errors, *random}, folder);
+    log.Attach(&game);
+    ConsoleCommands commands(game, answers);
+    commands.StartUp();
+    log.Flush();
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const ConsoleCommands::Result result = commands.Run(line);
+        log.Flush();
+        if (result.kind == ConsoleCommands::Result::Skip) continue;
+        if (result.kind == ConsoleCommands::Result::Quit) {
+            std::cout << "ok" << std::endl;
+            break;
+        }
+        if (result.kind == ConsoleCommands::Result::Error)
+            std::cout << "error: " << result.reason << std::endl;
+        else
+            std::cout << "ok" << std::endl;
+    }
     return 0;
 }
 

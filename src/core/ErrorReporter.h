@@ -7,6 +7,7 @@
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vd {
 
@@ -16,6 +17,11 @@ public:
     virtual void CloseSplash() {}
     // report: the full report text; notice: the lines shown after it in the box.
     virtual void ShowReport(const std::string& report, const std::string& notice) = 0;
+    // The same report as parts, told before ShowReport (event logs use it).
+    virtual void Reported(std::string_view procedure, int32_t number, int line,
+                          const std::string& description) {
+        (void)procedure, (void)number, (void)line, (void)description;
+    }
 };
 
 // A failure with an error number, raised where the program finds it. The line

@@ -15,13 +15,16 @@ class cHand {
 public:
     explicit cHand(Game& game);
 
+    // Appends the card and recomputes the totals; the total labels are
+    // refreshed unless NoDealPause.
     void Add(std::unique_ptr<cCard> card);
-    void Remove(int32_t position);  // 1-based
+    // 1-based; a bad position throws VerdelleError for the caller to report.
+    void Remove(int32_t position);
     // 1-based; a bad position is reported as "cHand.Item" and gives null.
     cCard* Item(int32_t position) const;
     int32_t Count() const { return static_cast<int32_t>(cards_.size()); }
     const std::vector<std::unique_ptr<cCard>>& Cards() const { return cards_; }
-    // Hands a card over (used when a pair is split).
+    // Hands a card over (used when a pair is split); a bad position throws.
     std::unique_ptr<cCard> Take(int32_t position);
 
     void CalculateTotals();

@@ -22,7 +22,8 @@ public:
     cHand* Item(int32_t position) const;
     int32_t Count() const { return static_cast<int32_t>(hands_.size()); }
     const std::vector<std::unique_ptr<cHand>>& Hands() const { return hands_; }
-    // Inserts an existing empty hand at a position (1-based) for splits.
+    // A new empty hand at a position (1-based; beyond the end appends), for
+    // splits; counts one hand played, as Add does.
     cHand* Insert(int32_t position);
 
 private:

@@ -1,0 +1,107 @@
+// The shoe's speed: shuffling an 8-deck shoe, and dealing a whole 8-deck shoe
+// card by card, with a screen and card library that draw nothing and no pauses.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/Game.h"
+#include "core/cCard.h"
+#include "core/cDeck.h"
+
+namespace {
+
+using namespace vd;
+
+class SilentView : public TableView {
+public:
+    void Pause(int32_t) override {}
+    void PlaySound(const std::string&) override {}
+    void ShowPanelMessage(const std::string&) override {}
+    bool ShowMessageWindow(const std::string&, int) override { return false; }
+    void ShowMessageBox(const std::string&, const std::string&, MessageIcon) override {}
+    bool AskYesNo(const std::string&, const std::string&, MessageIcon) override { return false; }
+    void SetStatusText(const std::string&) override {}
+    void SetTotals(const std::string&, const std::string&) override {}
+    void ShowTotals(bool) override {}
+    void SetWins(const std::string&) override {}
+    void SetCountText(const std::string&) override {}
+    void SetTrainingText(const std::string&) override {}
+    void SetGamblerText(const std::string&) override {}
+    void SetDecksText(const std::string&) override {}
+    void SetBetText(const std::string&) override {}
+    void SetBalanceText(const std::string&) override {}
+    void SetErrorLabel(const std::string&, bool) override {}
+    void DrawDeckBar(int32_t, const std::string&) override {}
+    void SetShuffleMarker(double) override {}
+    void ShowCutCard(bool) override {}
+    void ClearFelt() override {}
+    void RepaintChipArea() override {}
+    void ShowHandPointer(int32_t, int32_t) override {}
+    void HideHandPointer() override {}
+    void DrawBettedChips(const std::vector<ChipPicture>&) override {}
+    void DrawInsuranceChips(const std::vector<ChipPicture>&) override {}
+    void DrawPlayerChips(const std::vector<ChipPicture>&) override {}
+    void ShowSideBetAreas(bool, bool) override {}
+    void SetSideBetAmount(SideBetArea, const std::string&) override {}
+    void SetSideBetLook(SideBetArea, SideBetLook) override {}
+};
+
+class SilentCards : public CardLibrary {
+public:
+    int32_t InitializeDeck(CardSurface) override { return 1; }
+    void SetCurrentBack(int32_t) override {}
+    void SetCardStatus(int32_t, int32_t) override {}
+    void DrawCard(CardSurface, int32_t, int32_t, int32_t) override {}
+    void DealCard(CardSurface, int32_t, int32_t, int32_t) override {}
+    void DrawBack(CardSurface, int32_t, int32_t, int32_t) override {}
+};
+
+class SilentErrors : public ErrorReporter {
+public:
+    void ShowReport(const std::string&, const std::string&) override {}
+};
+
+struct SilentGame {
+    SilentView view;
+    SilentCards cards;
+    SilentErrors errors;
+    Mt64RandomSource random{12345};
+    Game game{Ports{view, cards, errors, random}, ProgramFolder(std::filesystem::temp_directory_path())};
+
+    SilentGame() {
+        game.st.NoDealPause = true;
+        game.st.Sounds = 0;
+        game.st.ShufflePointText = "1/4 Cards Remaining";
+    }
+};
+
+void BM_ShuffleEightDecks(benchmark::State& state) {
+    SilentGame silent;
+    cDeck shoe(silent.game);
+    shoe.Init(8);
+    for (auto _ : state) {
+        shoe.Shuffle();
+        benchmark::DoNotOptimize(shoe.Item(1));
+    }
+    state.SetItemsProcessed(state.iterations() * shoe.TotalCards());
+}
+BENCHMARK(BM_ShuffleEightDecks);
+
+void BM_DealWholeEightDeckShoe(benchmark::State& state) {
+    SilentGame silent;
+    cDeck shoe(silent.game);
+    shoe.Init(8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shoe.NewDeck();
+        state.ResumeTiming();
+        while (shoe.CardsRemaining() > 0) {
+            auto card = shoe.Deal(100, 100, 1, true);
+            benchmark::DoNotOptimize(card.get());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * shoe.TotalCards());
+}
+BENCHMARK(BM_DealWholeEightDeckShoe);
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "app/ConsoleCommands.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "core/Game.h"
+#include "core/cChips.h"
+#include "core/cDeck.h"
+#include "core/cHand.h"
+#include "core/cHands.h"
+#include "table/BetChips.h"
+#include "table/SideBets.h"
+#include "table/Table.h"
+#include "table/TableControls.h"
+
+namespace vd {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+    try {
+        size_t used = 0;
+        value = std::stoi(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string HandCards(const cHand& hand) {
+    std::string cards;
+    for (const auto& card : hand.Cards()) {
+        if (!cards.empty()) cards += ",";
+        cards += card->FACEUP ? card->ShortName() : "??";
+    }
+    return cards;
+}
+
+}  // namespace
+
+void ConsoleCommands::StartUp() {
+    GameState& st = game_.st;
+    game_.ReadLocaleFormats();
+    st.ClearFeltOnRepaint = true;
+    st.FirstNewGame = true;
+    game_.OpenSettingsStores();
+    game_.LoadRulesAndOptions();
+    if (game_.cards.InitializeDeck(CardSurface::Felt) == 0) {
+        game_.view.ShowMessageBox("Attention", "Unable to Initialize QCard32.DLL\r\n" + st.Title +
+                                                   " was not properly installed.",
+                                  MessageIcon::Error);
+        st.StartupFailed = true;
+        return;
+    }
+    game_.cards.SetCurrentBack(st.DeckBack);
+    game_.table().UpdateStatusLabel("Start a New Game");
+    game_.table().ResetFelt();
+}
+
+ConsoleCommands::Result ConsoleCommands::Run(const std::string& line) {
+    const auto words = Words(line);
+    if (words.empty() || words[0][0] == '#') return {Result::Skip, {}};
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    try {
+        return Dispatch(words[0], args);
+    } catch (const std::exception& e) {
+        return {Result::Error, e.what()};
+    }
+}
+
+ConsoleCommands::Result ConsoleCommands::Dispatch(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "quit") return {Result::Quit, {}};
+    if (command == "state") {
+        std::cout << StateLine() << '\n';
+        return {};
+    }
+    if (command == "new") {
+        game_.table().NewGame();
+        return {};
+    }
+    if (command == "chip") return Chip(args);
+    if (command == "key") return Key(args);
+    if (command == "hit" || command == "stand" || command == "double" || command == "split" ||
+        command == "surrender")
+        return Action(command, args);
+    if (command == "felt") return Felt(args);
+    if (command == "s7" || command == "ou") return SideBetArea(command, args);
+    if (command == "answer") return Answer(args);
+    if (command == "stack") return Stack(args);
+    return {Result::Error, "unknown command " + command};
+}
+
+ConsoleCommands::Result ConsoleCommands::Chip(const std::vector<std::string>& args) {
+    int value = 0;
+    if (args.size() != 1 || !ParseInt(args[0], value) || value == 0)
+        return {Result::Error, "chip takes a chip value, negative for a right click"};
+    return {Result::Error, "chip buttons are not available yet"};
+}
+
+ConsoleCommands::Result ConsoleCommands::Key(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "shift"))
+        return {Result::Error, "key takes a key name and optionally shift"};
+    return {Result::Error, "keys are not available yet"};
+}
+
+ConsoleCommands::Result ConsoleCommands::Action(const std::string& command, const std::vector<std::string>& args) {
+    if (args.size() > 1 || (args.size() == 1 && args[0] != "shift"))
+        return {Result::Error, command + " takes optionally shift"};
+    Table& table = game_.table();
+    if (command == "hit") table.DealToPlayer();
+    if (command == "stand") table.Stand();
+    if (command == "double") table.DoubleDown();
+    if (command == "split") table.Split();
+    if (command == "surrender") table.Surrender();
+    return {};
+}
+
+ConsoleCommands::Result ConsoleCommands::Felt(const std::vector<std::string>& args) {
+    int x = 0, y = 0;
+    if (args.size() < 2 || args.size() > 3 || !ParseInt(args[0], x) || !ParseInt(args[1], y) ||
+        (args.size() == 3 && args[2] != "right"))
+        return {Result::Error, "felt takes X Y and optionally right"};
+    return {Result::Error, "felt clicks are not available yet"};
+}
+
+ConsoleCommands::Result ConsoleCommands::SideBetArea(const std::string& command,
+                                                     const std::vector<std::string>& args) {
+    int x = 0, y = 0;
+    if (args.size() < 2 || args.size() > 3 || !ParseInt(args[0], x) || !ParseInt(args[1], y) ||
+        (args.size() == 3 && args[2] != "right"))
+        return {Result::Error, command + " takes X Y and optionally right"};
+    return {Result::Error, "side-bet areas are not available yet"};
+}
+
+ConsoleCommands::Result ConsoleCommands::Answer(const std::vector<std::string>& args) {
+    if (args.empty()) return {Result::Error, "answer takes yes or no, one or more"};
+    std::deque<bool> given;
+    for (const auto& word : args) {
+        if (word == "yes")
+            given.push_back(true);
+        else if (word == "no")
+            given.push_back(false);
+        else
+            return {Result::Error, "answer takes yes or no, not " + word};
+    }
+    answers_.insert(answers_.end(), given.begin(), given.end());
+    return {};
+}
+
+ConsoleCommands::Result ConsoleCommands::Stack(const std::vector<std::string>& args) {
+    if (args.empty()) return {Result::Error, "stack takes one or more cards such as AS TD 7H"};
+    std::vector<cDeck::StackedCard> cards;
+    for (const auto& word : args) {
+        int16_t faceValue = 0, suit = 0;
+        if (!cCard::ParseShortName(word, faceValue, suit)) return {Result::Error, "not a card: " + word};
+        cards.push_back({faceValue, suit});
+    }
+    if (!game_.st.Shoe) return {Result::Error, "no shoe yet: start a new game first"};
+    game_.st.Shoe->Stack(cards);
+    return {};
+}
+
+std::string ConsoleCommands::StateLine() const {
+    const GameState& st = game_.st;
+    std::ostringstream out;
+    auto flag = [](bool b) { return b ? 1 : 0; };
+    out << "state: TableBalance=" << st.TableBalance << " Bet=" << st.Bet << " PreviousBet=" << st.PreviousBet
+        << " CurrentBalance=" << st.CurrentBalance << " CurrentStake=" << st.CurrentStake
+        << " BetPlaced=" << flag(st.BetPlaced) << " ChipsLeftOnFelt=" << flag(st.ChipsLeftOnFelt)
+        << " HandInProgress=" << flag(st.HandInProgress) << " GameStarted=" << flag(st.GameStarted)
+        << " CurrentHand=" << st.CurrentHand << " InsuranceBet=" << st.InsuranceBet
+        << " InsuranceTaken=" << flag(st.InsuranceTaken) << " SideBetAmount=" << st.SideBetAmount
+        << " RunningCount=" << st.RunningCount << " HandsWon=" << st.HandsWon << " HandsLost=" << st.HandsLost
+        << " HandsPushed=" << st.HandsPushed << " Circle=" << (st.BettedChips ? st.BettedChips->TotalValue() : 0)
+        << " Dealer=" << (st.DealerHand ? HandCards(*st.DealerHand) : "");
+    if (st.PlayerHands) {
+        const auto& hands = st.PlayerHands->Hands();
+        for (size_t i = 0; i < hands.size(); ++i) {
+            const cHand& hand = *hands[i];
+            out << " Hand" << (i + 1) << "=" << HandCards(hand) << ";bet=" << hand.Bet()
+                << ";hard=" << hand.HardTotal() << ";soft=" << hand.SoftTotal() << (hand.DoubleDown() ? ";doubled" : "");
+        }
+    }
+    return out.str();
+}
+
+}  // namespace vd

@@ -1,0 +1,67 @@
+#include "counting/LiveCount.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/Game.h"
+#include "core/cDeck.h"
+
+namespace vd {
+
+namespace {
+
+// The label belongs to the table window; the engine keeps what it shows so
+// that a hidden count stays hidden. Keyed by the game and its program
+// folder, so that a game created where an earlier one lived starts afresh.
+std::map<std::pair<const Game*, std::string>, CountLabel>& CountLabels() {
+    static std::map<std::pair<const Game*, std::string>, CountLabel> labels;
+    return labels;
+}
+
+void ShowCount(Game& game, CountLabel& label, const std::string& text) {
+    label.text = text;
+    game.view.SetCountText(text);
+}
+
+}  // namespace
+
+CountLabel& CountLabelOf(const Game& game) {
+    return CountLabels()[{&game, game.Folder().RootText()}];
+}
+
+std::string CountDisplayText(int32_t runningCount, double remainingDecks) {
+    const int32_t trueCount = RoundHalfEven(static_cast<double>(runningCount) / remainingDecks);
+    return std::to_string(runningCount) + " / " + std::to_string(trueCount);
+}
+
+void Game::UpdateCurrentCount(const std::string& text) {
+    try {
+        CountLabel& label = CountLabelOf(*this);
+        if (label.text == kCountHiddenText) return;
+        if (!text.empty()) {
+            ShowCount(*this, label, text);
+        } else {
+            // Without a shoe no card has been counted yet: nothing to refresh.
+            if (!st.Shoe) return;
+            ShowCount(*this, label, CountDisplayText(st.RunningCount, RemainingDecks(*st.Shoe)));
+        }
+        label.toolTip = "Count = " + label.text + " (Click to Show/Hide Count)";
+    } catch (...) {
+        ReportCurrentException("frmMain.UpdateCurrentCount");
+    }
+}
+
+void ClickCountLabel(Game& game) {
+    if (!game.st.GameStarted) return;
+    CountLabel& label = CountLabelOf(game);
+    if (label.text != kCountHiddenText) {
+        // The tool tip keeps the last count shown.
+        ShowCount(game, label, kCountHiddenText);
+    } else {
+        ShowCount(game, label, "");
+        game.UpdateCurrentCount();
+    }
+}
+
+}  // namespace vd
