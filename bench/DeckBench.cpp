@@ -44,6 +44,10 @@ public:
     void ShowSideBetAreas(bool, bool) override {}
     void SetSideBetAmount(SideBetArea, const std::string&) override {}
     void SetSideBetLook(SideBetArea, SideBetLook) override {}
+    void ClearButtonPicture(ButtonPicture) override {}
+    void ShowButtonLook(ButtonPicture, int32_t, const ButtonRect&, ButtonLook) override {}
+    void SetHandCursor(PointerArea, bool) override {}
+    void ShowOverUnderMarker(bool, int32_t, int32_t) override {}
 };
 
 class SilentCards : public CardLibrary {

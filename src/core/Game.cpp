@@ -72,8 +72,9 @@ template <typename Whole>
 Whole ToWhole(std::string_view text) {
     const double number = StrictNumber(text);
     const double rounded = std::nearbyint(number);  // the default mode: halves to even
-    if (rounded < static_cast<double>(std::numeric_limits<Whole>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<Whole>::max()))
+    // max + 1 is a power of two, exact as a double even for 64 bits.
+    const double beyondMax = static_cast<double>(std::numeric_limits<Whole>::max()) + 1.0;
+    if (!(rounded >= static_cast<double>(std::numeric_limits<Whole>::min()) && rounded < beyondMax))
         throw VerdelleError(kOverflow, "Overflow");
     return static_cast<Whole>(rounded);
 }

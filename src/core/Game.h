@@ -53,8 +53,14 @@ public:
     TableControls& controls() { return *controls_; }
 
     // --- loading -------------------------------------------------------------
-    // Binds ProgramSettings to Data\VDL.DAT and the other stores, then loads.
+    // Binds ProgramSettings to Data\VDL.DAT, and the house rules, game options
+    // and play set stores to it too until LoadRulesAndOptions (called after
+    // this, once stray data files have been moved) rebinds them.
     void OpenSettingsStores();
+    // Fills the game state from the settings files. Each statement's failure
+    // is reported as "theGame.LoadRulesAndOptions" and loading goes on; a
+    // value that is not a number as a whole (or too large for its field) is
+    // reported and leaves its field as it was.
     void LoadRulesAndOptions();
 
     // --- the error report ---------------------------------------------------
@@ -95,6 +101,8 @@ private:
 
 // --- free shared routines -------------------------------------------------
 double RemainingDecks(const cDeck& shoe);
+// The same estimate for a number of cards left.
+double RemainingDecks(int32_t cardsRemaining);
 double RoundTo(double value, int places);
 // Rounds a real to a whole number, halves to the even neighbour.
 int32_t RoundHalfEven(double value);
@@ -108,6 +116,9 @@ std::string ToUpper(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // Leading numeric part of a text as a number (0 when none), as settings are read.
 double LeadingNumber(std::string_view text);
+// The music tracks of the Sounds folder ("*.mid" in any case, names starting
+// with "." skipped) as full paths, in name order without regard to case.
+std::vector<std::string> FindMusicFiles(const ProgramFolder& folder);
 
 // Text-box key filters. Characters are given as their code; 0 refuses.
 struct TextBoxState {

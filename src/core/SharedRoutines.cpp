@@ -46,8 +46,10 @@ char32_t UpperChar(char32_t c) {
 
 // --- the true count's deck estimate ------------------------------------------
 
-double RemainingDecks(const cDeck& shoe) {
-    const int cards = std::max<int>(0, shoe.CardsRemaining());
+double RemainingDecks(const cDeck& shoe) { return RemainingDecks(static_cast<int32_t>(shoe.CardsRemaining())); }
+
+double RemainingDecks(int32_t cardsRemaining) {
+    const int32_t cards = std::max<int32_t>(0, cardsRemaining);
     const int whole = cards / 52;
     // The fraction of a deck in hundredths, rounded; worked in whole numbers
     // so that 6.5 decks is exactly 6 and 50 hundredths.

@@ -70,6 +70,26 @@ public:
     // The "Winner!" and "Lost" labels' colours: won lights "Winner!", lost lights "Lost".
     enum class SideBetLook { Neutral, Won, Lost };
     virtual void SetSideBetLook(SideBetArea area, SideBetLook look) = 0;
+
+    // --- buttons and cursor (chips/controls) ------------------------------
+    // The two button pictures: the action buttons and the chip rack.
+    enum class ButtonPicture { Action, Chips };
+    enum class ButtonLook { Lit, Pressed };
+    struct ButtonRect {
+        int32_t left, top, right, bottom;
+    };
+    // Restores a button picture's plain rendering, undoing every lit or pressed look on it.
+    virtual void ClearButtonPicture(ButtonPicture picture) = 0;
+    // Button `index` (1 to 5) within `rect` of its picture: lit (raised edge; an action
+    // button also shows its lit face) or pressed (lit face one pixel down and right,
+    // sunken edge).
+    virtual void ShowButtonLook(ButtonPicture picture, int32_t index, const ButtonRect& rect,
+                                ButtonLook look) = 0;
+    // The mouse pointer over an area: the hand cursor, or the default arrow.
+    enum class PointerArea { ActionButtons, ChipButtons, Felt, SuperSevens, OverUnder };
+    virtual void SetHandCursor(PointerArea area, bool hand) = 0;
+    // The Over/Under marker "X": shown at (x, y) of its area, or hidden.
+    virtual void ShowOverUnderMarker(bool visible, int32_t x, int32_t y) = 0;
 };
 
 }  // namespace vd

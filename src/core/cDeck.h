@@ -34,7 +34,8 @@ public:
     CardSurface PictureBox() const { return pictureBox_; }
     static void SortSwap(int16_t& a, int16_t& b);
 
-    // Collection access: position 1 is the top of the shoe.
+    // Collection access: position 1 is the top of the shoe. A position or key
+    // the shoe does not hold is reported as "cDeck.Item" and gives null.
     int32_t Count() const { return static_cast<int32_t>(cards_.size()); }
     const cCard* Item(int32_t position) const;
     const cCard* Item(const std::string& key) const;

@@ -6,11 +6,12 @@
 #include <QFont>
 #include <QPixmap>
 #include <QSize>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <cstdint>
 
 class QPainter;
-class QRectF;
-class QString;
 
 namespace vd::paint {
 
@@ -43,5 +44,20 @@ void ShadowedText(QPainter& painter, const QRectF& box, int flags, const QString
 
 // Sprinkles light and dark specks over a rectangle (felt and cloth grain).
 void Speckle(QPainter& painter, const QRectF& area, uint32_t seed, int count, int alpha);
+
+}  // namespace vd::paint
+
+namespace vd::paint {
+
+// Dark polished wood with a faint grain: the rail the buttons and rack sit in.
+void WoodPanel(QPainter& painter, const QRectF& area, uint32_t seed);
+// Green baize: a lit centre, darker edges and a fine grain.
+void Baize(QPainter& painter, const QRectF& area, uint32_t seed, qreal grain = 1.0);
+// A thin gold frame line with a dark line inside it.
+void GoldFrame(QPainter& painter, const QRectF& area, qreal radius);
+// Text laid along the lower part of a circle round centre (a smile, as on a
+// table's felt), its baseline radius pixels from the centre, read left to right.
+void ArcText(QPainter& painter, QPointF centre, qreal radius, const QString& text,
+             const QFont& font, const QColor& colour, qreal letterSpacing = 0);
 
 }  // namespace vd::paint

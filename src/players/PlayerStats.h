@@ -1,5 +1,6 @@
 #pragma once
-// The player's lasting statistics, kept in the player's file.
+// The player's lasting statistics, kept in the player's file (*.GAM) and
+// brought up to date after every money-changing event of table play.
 
 #include <cstdint>
 
@@ -9,14 +10,26 @@ class Game;
 
 // Outcome codes of UpdatePlayerStats.
 namespace Outcome {
-constexpr int16_t None = 0;       // balances only (and a hand played with countHand)
-constexpr int16_t Win = 1;
-constexpr int16_t Loss = 2;
-constexpr int16_t Push = 3;
-constexpr int16_t BlackJack = 4;
-constexpr int16_t MoneyMoved = 5;  // a bet or an insurance stake left the table
+// Money changed only: a hand added, a new game, the table window closing.
+constexpr int16_t None = 0;
+constexpr int16_t Win = 1;        // Wins + 1, win sound
+constexpr int16_t Loss = 2;       // Losses + 1, lose sound
+constexpr int16_t Push = 3;       // Pushes + 1
+constexpr int16_t BlackJack = 4;  // BlackJacks + 1
+// Money changed only: a bet placed or taken back, a double down, a split, an
+// insurance payout, a new hand.
+constexpr int16_t MoneyMoved = 5;
+constexpr int16_t Surrender = 6;        // Surrenders + 1
+constexpr int16_t OverUnderWin = 7;     // OUWins + 1, OU_WinAmount + SideBetSettledAmount
+constexpr int16_t OverUnderLoss = 8;    // OULosses + 1, OU_LossAmount + SideBetSettledAmount
+constexpr int16_t SuperSevensWin = 9;   // S7Wins + 1, S7_WinAmount + SideBetSettledAmount
+constexpr int16_t SuperSevensLoss = 10; // S7Losses + 1, S7_LossAmount + SideBetSettledAmount
 }  // namespace Outcome
 
+// Records the outcome in the current player's file together with the
+// balance and stake of the game state, in one write of the file. Nothing is
+// recorded while the drills window is open or when no player is current
+// (the win and lose sounds still play then). countHand: a hand was played.
 void UpdatePlayerStats(Game& game, int16_t outcome, bool countHand);
 
 }  // namespace vd

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vd {
 
@@ -49,6 +50,12 @@ public:
     // "Basic", "Counting", "Error Logging", ... from the modes in use.
     std::string TrainingModeCaption() const;
 
+    // Redraws the felt: every card of the round at its place, the pointer.
+    void Repaint();
+
+    // Whether hand n (1-based) of this round has had its money settled.
+    bool HandSettled(int32_t n) const;
+
     // Form-level fields of the round.
     int32_t SplitColumn = 2;
     bool PointerShown = false;
@@ -56,7 +63,53 @@ public:
     bool RoundDoubled = false;
 
 private:
+    // --- settling each hand exactly once ------------------------------------
+    // A hand's money moves once per round, whichever of the deal, the player's
+    // actions or the dealer's play reaches it first; later attempts do nothing.
+    bool SettleWin(int32_t n, bool blackjack);
+    bool SettleLoss(int32_t n, int16_t kind);
+    bool SettlePush(int32_t n);
+    bool MarkSettled(int32_t n);
+    void ForgetSettlements();
+    // PayIn kind for a hand lost to a dealer BlackJack.
+    int16_t BlackJackLossKind(int32_t n) const;
+    // A bust: settled at once so that the dealer's play never sees it again.
+    void SettleBust(int32_t n);
+
+    // --- helpers ------------------------------------------------------------
+    cHand* CurrentPlayerHand() const;
+    cCard* DealerCard(int32_t position) const;
+    // Turns a face-down card up in place; its count is taken once.
+    void TurnFaceUp(cCard* card);
+    void Log(const std::string& line) const;
+    void Pause(int32_t milliseconds) const;
+    // A house-rule refusal: names the rules file when one is current.
+    void RefuseByRule(const std::string& sentence);
+    std::string RulesSentence(const std::string& sentence) const;
+    // The advisor's say on a play in training mode.
+    bool AdvisorAllows(const std::string& play);
+    // A Yes/No question; drawn at random during the automatic test run.
+    bool Ask(const std::string& title, const std::string& text);
+    void AdvanceToNextHand();
+    int32_t FirstStandingHandBefore(int32_t n) const;
+    void DealDealerCardBeside();
+    bool AskForBankMoney(const std::string& firstLine, int32_t want);
+    int32_t StoredPlayerBalance() const;
+    void SettleOpenInsurance(bool announce);
+    void NewHandDeal();
+    void NewHandInsuranceOffer();
+    void NewHandPeek();
+    void NewHandPlayerBlackJack();
+    void NewHandInsuredDealerBlackJack();
+    void EndSettledRound();
+    bool NewGameMoney();
+    void SettleDealerHands(int32_t dealerTotal);
+    void SettleOneHand(int32_t n, int32_t dealerTotal);
+    void DealerDraws(bool insuranceSettled);
+
     Game& game_;
+    std::vector<bool> settled_;      // by hand number, 1-based (item 0 unused)
+    bool insuranceDone_ = false;     // the insurance of this round is settled
 };
 
 }  // namespace vd

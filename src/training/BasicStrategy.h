@@ -1,15 +1,67 @@
 #pragma once
 // Basic strategies: the three tables of play codes and the *.VDS file format.
+//
+// The tables live in the game state (HardTable, SoftTable, PairsTable). Each
+// is 10 rows by 10 columns of play codes, indexed table[row - 1][column - 1]:
+//
+//   column 1..9 = dealer's up-card 2, 3, 4, 5, 6, 7, 8, 9, 10 (every ten-value
+//   card), column 10 = Ace;
+//   HardTable rows 1..10 = hard total 17, 16, 15, ..., 8;
+//   SoftTable rows 1..10 = "AA" (soft 12), "AT" (21), "A9" (20), ..., "A2" (13);
+//   PairsTable rows 1..10 = "AA", "TT", "99", "88", ..., "22".
+//
+// In a strategy file a cell is the key (row - 1) * 10 + column (1..100) of its
+// section. Codes are kept exactly as written: "S", "H", "Dh", "Ds", "Ph",
+// "Ps", "Rh", "Rs", or any other text a file holds. An empty cell ("") is a
+// table that was never loaded or was cleared; it reads as "S" everywhere
+// but stays empty in memory. A table that has never been shaped (an empty
+// vector) reads as all empty cells.
 
 #include <string>
+#include <vector>
 
 namespace vd {
 
 class Game;
 
-// Reads the strategy file (a full path) into the game's HardTable, SoftTable
-// and PairsTable and makes it the current strategy (BasicStrategy). Returns
-// false when the file could not be read; the tables are then left as they were.
+using StrategyTable = std::vector<std::vector<std::string>>;
+
+inline constexpr int kStrategyRows = 10;
+inline constexpr int kStrategyColumns = 10;
+inline constexpr int kStrategyCells = kStrategyRows * kStrategyColumns;
+
+// The cell at row 1..10 and column 1..10; "" for a cell the table lacks.
+const std::string& StrategyCell(const StrategyTable& table, int row, int column);
+// Same, by the file's cell index 1..100.
+const std::string& StrategyCellAt(const StrategyTable& table, int index);
+// Stores a code, shaping the table to 10 x 10 first when it is not.
+void SetStrategyCell(StrategyTable& table, int row, int column, const std::string& code);
+void SetStrategyCellAt(StrategyTable& table, int index, const std::string& code);
+// A 10 x 10 table of empty cells.
+StrategyTable EmptyStrategyTable();
+// Empties every cell of the three tables (Stop Using).
+void ClearStrategyTables(Game& game);
+
+// Reads the strategy file (a full path) into SoftTable, PairsTable and
+// HardTable and makes it the current strategy: BasicStrategy becomes the
+// path at once. A path that names no file (empty, or a folder such as the
+// data folder with its trailing separator) switches TrainingMode off in
+// memory, leaves the tables as they were and returns false. Otherwise every
+// cell is read with the default "S" (a missing or unreadable file gives "S"
+// everywhere; that is not a failure) and the result is true. Failures are
+// reported as "frmStrategy.LoadStrategy" and give false.
 bool LoadStrategy(Game& game, const std::string& fullPath);
+
+// Writes the three tables to the file (a full path) in the order Soft,
+// Pairs, Hard, keys 1 to 100, each value exactly as the cell holds it, and
+// makes the file the current strategy. BasicStrategy becomes the path at
+// once, even when it is empty (a cancelled save); an empty path writes
+// nothing and returns false. Failures are reported as
+// "frmStrategy.SaveStrategy" and give false.
+bool SaveStrategy(Game& game, const std::string& fullPath);
+
+// The editor's name line: "Name: None" when no strategy file is current,
+// else "Name: " + the file's title.
+std::string StrategyNameLine(const Game& game);
 
 }  // namespace vd

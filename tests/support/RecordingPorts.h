@@ -108,6 +108,20 @@ public:
         const char* look = l == SideBetLook::Won ? "won" : l == SideBetLook::Lost ? "lost" : "neutral";
         events.push_back(std::string(a == SideBetArea::SuperSevens ? "s7" : "ou") + " look: " + look);
     }
+    // --- buttons and cursor (chips/controls)
+    static std::string PictureName(ButtonPicture p) { return p == ButtonPicture::Action ? "action" : "chips"; }
+    void ClearButtonPicture(ButtonPicture p) override { events.push_back("buttons cleared: " + PictureName(p)); }
+    void ShowButtonLook(ButtonPicture p, int32_t i, const ButtonRect&, ButtonLook l) override {
+        events.push_back(std::string(l == ButtonLook::Lit ? "button lit: " : "button pressed: ") + PictureName(p) +
+                         " " + std::to_string(i));
+    }
+    void SetHandCursor(PointerArea a, bool hand) override {
+        static const char* const names[] = {"action", "chips", "felt", "s7", "ou"};
+        events.push_back(std::string("cursor: ") + names[static_cast<int>(a)] + (hand ? " hand" : " arrow"));
+    }
+    void ShowOverUnderMarker(bool visible, int32_t x, int32_t y) override {
+        events.push_back(visible ? "ou marker: " + std::to_string(x) + " " + std::to_string(y) : "ou marker: hidden");
+    }
 };
 
 class RecordingCardLibrary : public CardLibrary {
