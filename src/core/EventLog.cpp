@@ -253,6 +253,20 @@ void EventLogView::SetSideBetLook(SideBetArea a, SideBetLook l) {
     if (inner_) inner_->SetSideBetLook(a, l);
 }
 
+void EventLogView::ClearButtonPicture(ButtonPicture picture) {
+    if (inner_) inner_->ClearButtonPicture(picture);
+}
+void EventLogView::ShowButtonLook(ButtonPicture picture, int32_t index, const ButtonRect& rect, ButtonLook look) {
+    if (inner_) inner_->ShowButtonLook(picture, index, rect, look);
+}
+void EventLogView::SetHandCursor(PointerArea area, bool hand) {
+    if (inner_) inner_->SetHandCursor(area, hand);
+}
+void EventLogView::ShowOverUnderMarker(bool visible, int32_t x, int32_t y) {
+    log_.Line(visible ? "ou marker: " + std::to_string(x) + " " + std::to_string(y) : std::string("ou marker: hidden"));
+    if (inner_) inner_->ShowOverUnderMarker(visible, x, y);
+}
+
 // --- the cards ------------------------------------------------------------------
 
 int32_t EventLogCards::InitializeDeck(CardSurface felt) { return inner_ ? inner_->InitializeDeck(felt) : 1; }

@@ -90,6 +90,10 @@ public:
     void ShowSideBetAreas(bool s7, bool ou) override;
     void SetSideBetAmount(SideBetArea a, const std::string& t) override;
     void SetSideBetLook(SideBetArea a, SideBetLook l) override;
+    void ClearButtonPicture(ButtonPicture picture) override;
+    void ShowButtonLook(ButtonPicture picture, int32_t index, const ButtonRect& rect, ButtonLook look) override;
+    void SetHandCursor(PointerArea area, bool hand) override;
+    void ShowOverUnderMarker(bool visible, int32_t x, int32_t y) override;
 
 private:
     EventLog& log_;

@@ -19,6 +19,12 @@ class cChips;
 class cDeck;
 class cLogFile;
 
+// What the table's count label shows and its tool tip. A new table shows "0".
+struct CountLabel {
+    std::string text = "0";
+    std::string toolTip = "Click to Show/Hide Count";
+};
+
 // Pauses of the deal speeds, in milliseconds.
 struct DealPauses {
     int32_t Long = 0;
@@ -61,6 +67,7 @@ struct GameState {
     int32_t HandsWon = 0, HandsPushed = 0, HandsLost = 0;
     std::array<int16_t, 11> CountValues{};  // indexed by card value 1 (ace) to 10
     int16_t StartCount = 0;
+    CountLabel CountDisplay;  // kept so that a hidden count stays hidden
     std::string CountingSystem;
     bool BetPlaced = false;
     bool DrawingChips = false;

@@ -1,6 +1,5 @@
 #include "counting/LiveCount.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -11,14 +10,6 @@ namespace vd {
 
 namespace {
 
-// The label belongs to the table window; the engine keeps what it shows so
-// that a hidden count stays hidden. Keyed by the game and its program
-// folder, so that a game created where an earlier one lived starts afresh.
-std::map<std::pair<const Game*, std::string>, CountLabel>& CountLabels() {
-    static std::map<std::pair<const Game*, std::string>, CountLabel> labels;
-    return labels;
-}
-
 void ShowCount(Game& game, CountLabel& label, const std::string& text) {
     label.text = text;
     game.view.SetCountText(text);
@@ -26,9 +17,7 @@ void ShowCount(Game& game, CountLabel& label, const std::string& text) {
 
 }  // namespace
 
-CountLabel& CountLabelOf(const Game& game) {
-    return CountLabels()[{&game, game.Folder().RootText()}];
-}
+CountLabel& CountLabelOf(Game& game) { return game.st.CountDisplay; }
 
 std::string CountDisplayText(int32_t runningCount, double remainingDecks) {
     const int32_t trueCount = RoundHalfEven(static_cast<double>(runningCount) / remainingDecks);

@@ -11,14 +11,10 @@ class Game;
 
 inline constexpr const char* kCountHiddenText = "Hidden";
 
-// What the count label shows now and its tool tip. A new table shows "0".
-struct CountLabel {
-    std::string text = "0";
-    std::string toolTip = "Click to Show/Hide Count";
-};
+struct CountLabel;
 
-// The label of this game's table.
-CountLabel& CountLabelOf(const Game& game);
+// The label of this game's table (kept in the game state).
+CountLabel& CountLabelOf(Game& game);
 
 // The text "running / true": the true count is the running count per
 // remaining deck, rounded half to even ("7 / 4" for 7 with 2 decks left).

@@ -95,8 +95,8 @@ void CardFaces::PaintFace(QPainter& painter, int cardIndex) {
 void CardFaces::PaintCorners(QPainter& painter, int suit, int rank) {
     const Suit s = static_cast<Suit>(suit);
     const QString text = RankText(rank);
-    const QFont font = text.size() > 1 ? paint::DejaVu(11.5, true, paint::Face::SansCondensed)
-                                       : paint::DejaVu(12.5, true);
+    const QFont font = text.size() > 1 ? paint::DejaVu(10.5, true, paint::Face::SansCondensed)
+                                       : paint::DejaVu(11.5, true);
     for (int corner = 0; corner < 2; ++corner) {
         painter.save();
         if (corner == 1) {
@@ -106,17 +106,17 @@ void CardFaces::PaintCorners(QPainter& painter, int suit, int rank) {
         }
         painter.setFont(font);
         painter.setPen(SuitShapes::Ink(s));
-        const QRectF box(text.size() > 1 ? 0.5 : 1.5, 2.5, 14, 13);
+        const QRectF box(0, 2.5, 14, 13);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
-        SuitShapes::Draw(painter, s, QPointF(8.5, 21.5), 8.5);
+        SuitShapes::Draw(painter, s, QPointF(7, 19.5), 7.5);
         painter.restore();
     }
 }
 
 void CardFaces::PaintPips(QPainter& painter, int suit, int rank) {
     const Suit s = static_cast<Suit>(suit);
-    const QRectF field(21.5, 16.5, 28, 63);  // pip centres span this box
-    const qreal pipHeight = rank == 10 || rank == 9 ? 12.5 : 13.5;
+    const QRectF field(24, 16.5, 23, 63);  // pip centres span this box
+    const qreal pipHeight = rank >= 9 ? 12 : 12.5;
     for (const PipPlace& place : PipLayout(rank)) {
         const QPointF centre(field.left() + place.x * field.width(),
                              field.top() + place.y * field.height());

@@ -9,7 +9,7 @@ namespace vd {
 
 namespace {
 
-const QRectF kFrame(13.5, 9.5, 44, 77);
+const QRectF kFrame(15.5, 9.5, 40, 77);
 constexpr qreal kMiddle = 48.0;
 
 const QColor kOutline(34, 30, 30);
@@ -65,14 +65,14 @@ void CourtFigures::PaintHalf(QPainter& painter, Suit suit, int rank) {
     painter.setFont(paint::DejaVu(15, true, paint::Face::Serif));
     painter.setPen(SuitShapes::Ink(suit));
     const QString letter = rank == 13 ? "K" : rank == 12 ? "Q" : "J";
-    painter.drawText(QRectF(15.5, 11.5, 13, 17), Qt::AlignCenter, letter);
-    SuitShapes::Draw(painter, suit, QPointF(22, 34.5), 9.5);
+    painter.drawText(QRectF(17, 11.5, 12, 17), Qt::AlignCenter, letter);
+    SuitShapes::Draw(painter, suit, QPointF(23, 34.5), 9);
 }
 
 void CourtFigures::PaintFigure(QPainter& painter, int rank) {
     painter.save();
     painter.setPen(QPen(kOutline, 0.6));
-    const qreal cx = 43.5;
+    const qreal cx = 42.5;
 
     // Sceptre, sword or halberd held upright behind the shoulder.
     painter.setPen(QPen(kOutline, 0.5));
@@ -97,10 +97,10 @@ void CourtFigures::PaintFigure(QPainter& painter, int rank) {
 
     // Robe over the shoulders, with a trimmed collar and a row of buttons.
     QPainterPath robe;
-    robe.moveTo(cx - 14, kMiddle + 1);
+    robe.moveTo(cx - 13, kMiddle + 1);
     robe.cubicTo(cx - 13, 42, cx - 10, 38.5, cx - 4, 38);
     robe.lineTo(cx + 4, 38);
-    robe.cubicTo(cx + 10, 38.5, cx + 13, 42, cx + 14, kMiddle + 1);
+    robe.cubicTo(cx + 10, 38.5, cx + 13, 42, cx + 13, kMiddle + 1);
     robe.closeSubpath();
     painter.setPen(QPen(kOutline, 0.6));
     painter.setBrush(RobeColour(rank));
@@ -152,7 +152,7 @@ void CourtFigures::PaintFigure(QPainter& painter, int rank) {
 }
 
 void CourtFigures::PaintHeadwear(QPainter& painter, int rank) {
-    const qreal cx = 43.5;
+    const qreal cx = 42.5;
     painter.setPen(QPen(kOutline, 0.5));
     if (rank == 11) {
         // The jack's cap with a feather.

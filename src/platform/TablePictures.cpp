@@ -53,6 +53,23 @@ void PaintBettingCircle(QPainter& painter) {
     painter.drawEllipse(kCircleCentre, kCircleRadius - 3.5, kCircleRadius - 3.5);
 }
 
+// Darker cloth toward the edges, and the house's name woven faintly into the
+// felt below the betting circle.
+void PaintVignetteAndMark(QPainter& painter, const QRectF& area) {
+    QRadialGradient shade(area.center() - QPointF(0, 30), area.width() * 0.62);
+    shade.setColorAt(0.5, QColor(0, 0, 0, 0));
+    shade.setColorAt(1, QColor(0, 0, 0, 120));
+    painter.fillRect(area, shade);
+    QFont font = paint::DejaVu(26, true, paint::Face::Serif);
+    font.setItalic(true);
+    const QRectF mark(0, 286, area.width(), 40);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 16));
+    painter.drawText(mark.translated(-0.8, -0.8), Qt::AlignCenter, QStringLiteral("Verdelle"));
+    painter.setPen(QColor(0, 0, 0, 46));
+    painter.drawText(mark, Qt::AlignCenter, QStringLiteral("Verdelle"));
+}
+
 }  // namespace
 
 QPixmap TablePictures::LoadPictureOrPaint(const ProgramFolder& folder, const std::string& storedRef,
@@ -74,6 +91,7 @@ QPixmap TablePictures::LoadPictureOrPaint(const ProgramFolder& folder, const std
 QPixmap TablePictures::Felt(const FeltTexts& texts, qreal dpr) {
     return Render(kFeltSize, dpr, [&](QPainter& painter, const QRectF& area) {
         paint::Baize(painter, area, 1234, 1.2);
+        PaintVignetteAndMark(painter, area);
         PaintInsuranceBand(painter, texts.insurance);
         paint::ArcText(painter, kArcCentre, 397, texts.payout, paint::DejaVu(15, true),
                        QColor(246, 212, 110), 1.2);

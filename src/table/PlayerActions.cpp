@@ -134,7 +134,6 @@ void Table::SixCardWin(int32_t n) {
 // The last hand busted: the dealer plays against any earlier hand still
 // standing; with none left the round ends with the dealer's cards shown.
 void Table::LastHandBusted(int32_t n) {
-    GameState& st = game_.st;
     UpdateStatusLabel("Player Busts");
     SettleBust(n);
     if (FirstStandingHandBefore(n) != 0) {
@@ -142,8 +141,6 @@ void Table::LastHandBusted(int32_t n) {
         return;
     }
     EndRoundWithoutDealerPlay();
-    Pause(st.LongPause);
-    ResetFelt();
 }
 
 // Every hand is settled: the dealer shows the cards (and settles an open
@@ -235,9 +232,6 @@ void Table::DoubleDown() {
             PlayOutDealerHand();
         } else {
             LastHandBusted(n);
-            Pause(st.LongPause);
-            ResetFelt();
-            game_.chips().FinishRound();
         }
     } catch (...) {
         game_.ReportCurrentException("frmMain.DoubleDown");

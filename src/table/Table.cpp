@@ -10,6 +10,7 @@
 #include "core/cHands.h"
 #include "players/PlayerStats.h"
 #include "table/BetChips.h"
+#include "training/PlayAdvisor.h"
 #include "training/cLogFile.h"
 
 namespace vd {
@@ -119,6 +120,8 @@ void Table::RefuseByRule(const std::string& sentence) {
     game_.ShowMessage(RulesSentence(sentence));
     game_.st.PlayRefused = true;
 }
+
+bool Table::AdvisorAllows(const std::string& play) { return CheckPlay(game_, play); }
 
 bool Table::Ask(const std::string& title, const std::string& text) {
     if (game_.st.AutoTest) return game_.random.UniformOneTo(2) == 1;

@@ -75,6 +75,9 @@ private:
     int16_t BlackJackLossKind(int32_t n) const;
     // A bust: settled at once so that the dealer's play never sees it again.
     void SettleBust(int32_t n);
+    void SixCardWin(int32_t n);
+    void LastHandBusted(int32_t n);
+    void EndRoundWithoutDealerPlay();
 
     // --- helpers ------------------------------------------------------------
     cHand* CurrentPlayerHand() const;
@@ -101,10 +104,8 @@ private:
     void NewHandPeek();
     void NewHandPlayerBlackJack();
     void NewHandInsuredDealerBlackJack();
-    void EndSettledRound();
     bool NewGameMoney();
-    void SettleDealerHands(int32_t dealerTotal);
-    void SettleOneHand(int32_t n, int32_t dealerTotal);
+    bool SettleOneHand(int32_t n, int32_t handCount, int32_t dealerTotal);
     void DealerDraws(bool insuranceSettled);
 
     Game& game_;

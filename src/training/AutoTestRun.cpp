@@ -45,23 +45,7 @@ bool AutoTestRun::Run(const Options& options) {
         for (;;) {
             if (options.processEvents) options.processEvents();
             if (ShouldStop(options)) break;
-            bool dealt = true;
-            while (HandFinished()) {
-                ++decisionCounter_;
-                ++handsPlayed_;
-                st.AutoTestHandDone = false;
-                AddLine(game_, "Bal = " + std::to_string(st.TableBalance));
-                if (ShouldStop(options)) break;
-                LayBetAndLog();
-                game_.table().DealToPlayer();
-                // Nothing dealt and nothing settled: the table cannot go on
-                // (no money left, no game), so neither can the run.
-                if (!st.HandInProgress && !st.AutoTestHandDone) {
-                    dealt = false;
-                    break;
-                }
-            }
-            if (!dealt || ShouldStop(options) || !HaveHandToPlay()) break;
+            if (!NextHandIfDone(options) || !HaveHandToPlay()) break;
             Carry(ChooseMove());
         }
     } catch (...) {
@@ -88,6 +72,25 @@ void AutoTestRun::Begin() {
     decisionCounter_ = 0;
 }
 
+// While the last hand is over: note the balance, lay the bet and deal the
+// next one. False when the run should end instead.
+bool AutoTestRun::NextHandIfDone(const Options& options) {
+    GameState& st = game_.st;
+    while (HandFinished()) {
+        ++decisionCounter_;
+        ++handsPlayed_;
+        st.AutoTestHandDone = false;
+        AddLine(game_, "Bal = " + std::to_string(st.TableBalance));
+        if (HandLimitReached(options)) return false;
+        LayBetAndLog();
+        game_.table().DealToPlayer();
+        // Nothing dealt and nothing settled: the table cannot go on (no
+        // money left, no game), so neither can the run.
+        if (!st.HandInProgress && !st.AutoTestHandDone) return false;
+    }
+    return true;
+}
+
 void AutoTestRun::LayBetAndLog() {
     game_.chips().LayBet();
     AddLine(game_, "Bet = " + std::to_string(game_.st.Bet));
@@ -107,10 +110,12 @@ bool AutoTestRun::HaveHandToPlay() const {
            st.DealerHand && st.DealerHand->Count() >= 1;
 }
 
+bool AutoTestRun::HandLimitReached(const Options& options) const {
+    return stopRequested_ || (options.maxHands > 0 && handsPlayed_ >= options.maxHands);
+}
+
 bool AutoTestRun::ShouldStop(const Options& options) const {
-    if (stopRequested_) return true;
-    if (options.maxHands > 0 && handsPlayed_ >= options.maxHands) return true;
-    return options.shouldStop && options.shouldStop();
+    return HandLimitReached(options) || (options.shouldStop && options.shouldStop());
 }
 
 std::string AutoTestRun::ChooseMove() {

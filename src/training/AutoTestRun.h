@@ -41,9 +41,11 @@ public:
 
 private:
     void Begin();
+    bool NextHandIfDone(const Options& options);
     void LayBetAndLog();
     bool HandFinished() const;
     bool HaveHandToPlay() const;
+    bool HandLimitReached(const Options& options) const;
     bool ShouldStop(const Options& options) const;
     std::string ChooseMove();
     void Carry(const std::string& move);

@@ -96,29 +96,27 @@ TEST_F(GameLoadTest, StrategyWithoutExtensionTurnsTrainingOff) {
 }
 
 TEST_F(GameLoadTest, TrainingCaptionFollowsTheModes) {
+    const std::string files = "BasicStrategy=\\DATA\\Mine.VDS\r\n";
+    const std::string counting = "CountingSystem=\\DATA\\Hi-Lo.VDC\r\n";
     struct Case {
         std::string settings;
-        std::string options;
-        std::vector<std::string> captions;
+        std::string caption;  // the last one set; empty = none
     } cases[] = {
-        {"TrainingMode=True\r\nCountingMode=False\r\n", "", {"Basic"}},
-        {"TrainingMode=True\r\nCountingMode=True\r\n", "", {"Basic/Counting", "Basic/Counting"}},
-        {"TrainingMode=False\r\nCountingMode=True\r\n", "", {"Counting"}},
-        {"TrainingMode=True\r\nCountingMode=True\r\n", "LoggingMode=Yes\r\n", {"Error Logging", "Error Logging"}},
-        {"TrainingMode=False\r\nCountingMode=True\r\nCountingSystem=\r\n", "", {}},
+        {files + counting + "TrainingMode=True\r\nCountingMode=False\r\n", "Basic"},
+        {files + counting + "TrainingMode=True\r\nCountingMode=True\r\n", "Basic/Counting"},
+        {files + counting + "TrainingMode=False\r\nCountingMode=True\r\n", "Counting"},
+        {files + counting + "TrainingMode=True\r\nCountingMode=True\r\nLoggingMode=Yes\r\n", "Error Logging"},
+        {files + "TrainingMode=False\r\nCountingMode=True\r\n", ""},  // no counting system: counting off
     };
     for (const auto& c : cases) {
         test::TestGame game;
         game.game->OpenSettingsStores();
-        WriteTextFile(game.home.Path() / "Data" / "VDL.DAT",
-                      "[Options]\r\nBasicStrategy=\\DATA\\Mine.VDS\r\nCountingSystem=\\DATA\\Hi-Lo.VDC\r\n" +
-                          c.settings + c.options);
+        WriteTextFile(game.home.Path() / "Data" / "VDL.DAT", "[Options]\r\n" + c.settings);
         game.game->LoadRulesAndOptions();
-        std::vector<std::string> captions;
-        for (const auto& e : game.view.events)
-            if (e.rfind("training: ", 0) == 0) captions.push_back(e.substr(10));
-        EXPECT_EQ(captions, c.captions) << c.settings << c.options;
-        EXPECT_EQ(game.st().CountingSystem.empty(), c.captions.empty());
+        EXPECT_EQ(game.view.Last("training: "), c.caption) << c.settings;
+        EXPECT_EQ(game.st().CountingMode, c.caption.find("Counting") != std::string::npos ||
+                                              c.caption == "Error Logging")
+            << c.settings;
     }
 }
 

@@ -60,6 +60,7 @@ TEST(ProgramFolderTest, ReferencesThatLeaveTheFolderAreRefused) {
 
 TEST(ProgramFolderTest, StoredReferenceIsTheRelativeForm) {
     TempFolder root;
+    fs::create_directories(root.Path() / "Data");
     const ProgramFolder folder(root.Path());
     const std::string base = root.Path().string();
     EXPECT_EQ(folder.StoredReference(base + "/Data/Vegas.HRL"), "\\DATA\\Vegas.HRL");

@@ -19,7 +19,7 @@ TEST(SharedRoutinesTest, RemainingDecksFollowsTheTrueCountTable) {
     } cases[] = {
         {312, 6.0}, {338, 7.0}, {325, 6.0}, {416, 8.0}, {311, 6.0},  // 6 or more: nearest deck
         {130, 2.5}, {104, 2.0}, {121, 2.0}, {122, 2.5}, {138, 2.5}, {139, 3.0},  // 2 to 6: halves
-        {26, 0.5},  {5, 0.25},  {0, 0.25}, {-3, 0.25}, {52, 1.0},  // under 2: quarters
+        {26, 0.5},  {5, 0.25},  {0, 0.25}, {-3, 0.25}, {52, 1.25}, {103, 2.0},  // under 2: quarters
         {39, 0.75}, {47, 1.0},  {18, 0.25}, {19, 0.5}, {32, 0.5}, {33, 0.75},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RemainingDecks(c.cards), c.decks) << c.cards << " cards";

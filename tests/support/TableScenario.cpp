@@ -1,0 +1,62 @@
+#include "support/TableScenario.h"
+
+#include <stdexcept>
+
+#include "core/cCard.h"
+#include "core/cDeck.h"
+#include "table/BetChips.h"
+
+namespace vd::test {
+
+TableScenario::TableScenario(uint64_t seed)
+    : tg(seed), game(*tg.game), st(tg.game->st), view(tg.view), table(tg.game->table()) {
+    st.CurrencySymbol = "$";
+    st.NumDecks = 1;
+    st.TableMin = 5;
+    st.TableMax = 500;
+    st.BetIncrement = 5;
+    st.ShufflePointText = "0 Cards Remaining";
+    st.Insurance = 1;
+    st.DealerPeeks = 1;
+    st.Surrender = 2;
+    st.SplitBase = 2;
+    st.NumSplits = 3;
+    st.DoubleDown = 1;
+    st.DoubleDownAfterSplit = 1;
+    st.DoubleDownSoft = 1;
+    st.DoubleDownAnyNumber = 0;
+    st.ResplitAces = 1;
+    st.DrawToSplitAce = 1;
+    st.Sidebet = 1;
+    st.NoDealPause = true;
+}
+
+void TableScenario::StartGame() {
+    if (!st.Shoe || !st.GameStarted) table.NewGame();
+}
+
+void TableScenario::Stack(const std::vector<std::string>& cards) {
+    std::vector<cDeck::StackedCard> stacked;
+    for (const auto& name : cards) {
+        int16_t face = 0, suit = 0;
+        if (!cCard::ParseShortName(name, face, suit)) throw std::invalid_argument("bad card " + name);
+        stacked.push_back({face, suit});
+    }
+    st.Shoe->Stack(stacked);
+}
+
+void TableScenario::Deal(int32_t bet, const std::vector<std::string>& cards) {
+    StartGame();
+    Stack(cards);
+    if (!st.BetPlaced && !st.ChipsLeftOnFelt) {
+        st.Bet = bet;
+        game.chips().LayBet();
+    }
+    table.NewHand();
+}
+
+void TableScenario::Answer(std::initializer_list<bool> answers) {
+    for (bool a : answers) view.answers.push_back(a);
+}
+
+}  // namespace vd::test

@@ -1,0 +1,39 @@
+#pragma once
+// A table with plain house rules and no pauses, whose shoe is stacked so that
+// a test can deal chosen cards and play the hand through the engine.
+
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/GameState.h"
+#include "support/TestGame.h"
+#include "table/Table.h"
+
+namespace vd::test {
+
+struct TableScenario {
+    explicit TableScenario(uint64_t seed = 1);
+
+    TestGame tg;
+    Game& game;
+    GameState& st;
+    RecordingTableView& view;
+    Table& table;
+
+    // Starts a game when none runs.
+    void StartGame();
+    // Lays `bet` and deals. cards are short names ("AS", "TD", "7H") in the
+    // order they leave the shoe: player, dealer, player, hole card (none
+    // without a hole card), then every later card.
+    void Deal(int32_t bet, const std::vector<std::string>& cards);
+    // Puts more cards on top of the shoe.
+    void Stack(const std::vector<std::string>& cards);
+    // Yes/No answers for the coming questions.
+    void Answer(std::initializer_list<bool> answers);
+    // The last message shown in the message window (without its " #n").
+    std::string LastMessage() const { return view.Last("message: "); }
+    std::string LastStatus() const { return view.Last("status: "); }
+};
+
+}  // namespace vd::test
