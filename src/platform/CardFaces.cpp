@@ -115,8 +115,8 @@ void CardFaces::PaintCorners(QPainter& painter, int suit, int rank) {
 
 void CardFaces::PaintPips(QPainter& painter, int suit, int rank) {
     const Suit s = static_cast<Suit>(suit);
-    const QRectF field(24, 16.5, 23, 63);  // pip centres span this box
-    const qreal pipHeight = rank >= 9 ? 12 : 12.5;
+    const QRectF field(21.5, 16, 28, 64);  // pip centres span this box
+    const qreal pipHeight = rank >= 9 ? 11.5 : 12.5;
     for (const PipPlace& place : PipLayout(rank)) {
         const QPointF centre(field.left() + place.x * field.width(),
                              field.top() + place.y * field.height());

@@ -68,6 +68,12 @@ void PaintVignetteAndMark(QPainter& painter, const QRectF& area) {
     painter.drawText(mark.translated(-0.8, -0.8), Qt::AlignCenter, QStringLiteral("Verdelle"));
     painter.setPen(QColor(0, 0, 0, 46));
     painter.drawText(mark, Qt::AlignCenter, QStringLiteral("Verdelle"));
+    // The cloth's edge falls away into the table's frame.
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i) {
+        painter.setPen(QPen(QColor(0, 0, 0, 70 - i * 14), 1.0));
+        painter.drawRect(area.adjusted(0.5 + i, 0.5 + i, -0.5 - i, -0.5 - i));
+    }
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ QPixmap TablePictures::AboutPicture(qreal dpr) {
         paint::Baize(painter, area, 77, 1.0);
         PaintVignette(painter, area);
         PaintTitle(painter, QRectF(0, 8, area.width(), 34), 21, QStringLiteral("Verdelle"));
-        PaintCard(painter, kAceOfSpades, QPointF(42, 96), 0.9, -16);
-        PaintCard(painter, kKingOfDiamonds, QPointF(78, 100), 0.9, 12);
+        PaintCard(painter, kAceOfSpades, QPointF(45, 98), 0.8, -14);
+        PaintCard(painter, kKingOfDiamonds, QPointF(76, 101), 0.8, 11);
         PaintStack(painter, QPointF(22, 150), 24, 25, 3);
         PaintStack(painter, QPointF(48, 154), 24, 100, 4);
         PaintStack(painter, QPointF(74, 150), 24, 5, 2);

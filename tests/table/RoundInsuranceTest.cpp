@@ -6,6 +6,7 @@
 #include "core/cHand.h"
 #include "core/cHands.h"
 #include "support/TableScenario.h"
+#include "table/BetChips.h"
 
 namespace vd::test {
 namespace {
@@ -31,6 +32,7 @@ TEST_P(InsurancePaths, SettleTheMainBetAndPayInsuranceTwoToOne) {
     t.Deal(10, c.cards);
     if (c.play == 'S') t.table.Stand();
     if (c.play == 'H') t.table.DealToPlayer();
+    t.game.chips().RemoveBetPlayed();  // a pushed bet waits in the circle
     EXPECT_FALSE(t.st.HandInProgress);
     if (c.insure) EXPECT_TRUE(t.view.Has("status: Won Insurance.") || t.view.Has("status: Lost Insurance."));
     // Every card played by the end: the hand is over and every stake is home.
@@ -110,7 +112,7 @@ struct BlackJackCase {
     const char* name;
     int16_t autoWin;
     std::vector<std::string> cards;
-    const char* status;
+    const char* event;
     int32_t balanceAfterRound;
     int32_t won, lost, pushed;
 };
@@ -123,7 +125,7 @@ TEST_P(DealBlackJacks, SettleAtTheDeal) {
     t.st.PlayerBlackJackAutoWin = c.autoWin;
     t.Deal(10, c.cards);
     EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_TRUE(t.view.Has(std::string("status: ") + c.status)) << c.name;
+    EXPECT_TRUE(t.view.Has(c.event)) << c.name;
     EXPECT_EQ(t.st.HandsWon, c.won);
     EXPECT_EQ(t.st.HandsLost, c.lost);
     EXPECT_EQ(t.st.HandsPushed, c.pushed);
@@ -134,10 +136,10 @@ TEST_P(DealBlackJacks, SettleAtTheDeal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Round, DealBlackJacks,
-    ::testing::Values(BlackJackCase{"PaidThreeToTwo", 0, {"AS", "9H", "KC", "7D"}, "Player Wins", 115, 1, 0, 0},
-                      BlackJackCase{"PushAgainstBlackJack", 0, {"AS", "AH", "KC", "KD"}, "Push", 100, 0, 0, 1},
-                      BlackJackCase{"AutoWinAgainstBlackJack", 1, {"AS", "AH", "KC", "KD"}, "Player Wins", 115, 1, 0, 0},
-                      BlackJackCase{"DealerBlackJackAtPeek", 0, {"9S", "AH", "KC", "KD"}, "Dealer Wins", 90, 0, 1, 0}),
+    ::testing::Values(BlackJackCase{"PaidThreeToTwo", 0, {"AS", "9H", "KC", "7D"}, "status: Player Wins", 115, 1, 0, 0},
+                      BlackJackCase{"PushAgainstBlackJack", 0, {"AS", "AH", "KC", "KD"}, "status: Push", 100, 0, 0, 1},
+                      BlackJackCase{"AutoWinAgainstBlackJack", 1, {"AS", "AH", "KC", "KD"}, "status: Player Wins", 115, 1, 0, 0},
+                      BlackJackCase{"DealerBlackJackAtPeek", 0, {"9S", "AH", "KC", "KD"}, "advice: Dealer has BlackJack.", 90, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundDeal, PushedBlackJackBetIsDealtAgain) {
@@ -178,12 +180,13 @@ TEST(RoundDeal, NoBetAsksForBets) {
 TEST(RoundDeal, ShufflePointAfterEveryRoundDealsFromAFreshShoe) {
     TableScenario t;
     t.st.ShufflePointText = "After Every Round";
-    t.Deal(10, {"9S", "7H", "9C", "KD"});
-    t.table.Stand();
-    const int16_t afterFirst = t.st.Shoe->CardsRemaining();
-    t.Deal(10, {});
-    t.table.Stand();
-    EXPECT_EQ(t.st.Shoe->CardsRemaining(), afterFirst + 0) << "each hand from a freshly built shoe";
+    t.st.LeaveCardsOnTable = 1;
+    for (int round = 0; round < 3; ++round) {
+        t.Deal(10, {});
+        t.table.Stand();
+        const int32_t onTable = t.st.PlayerHands->Item(1)->Count() + t.st.DealerHand->Count();
+        EXPECT_EQ(t.st.Shoe->CardsRemaining() + onTable, 52) << "each hand from a freshly built shoe";
+    }
 }
 
 TEST(RoundDeal, NoHoleCardShowsOneDealerCard) {
@@ -199,8 +202,10 @@ TEST(RoundDeal, ToughHandsDealsASoftHandOrALowPair) {
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         TableScenario t(seed);
         t.st.ToughHands = 1;
+        t.st.LeaveCardsOnTable = 1;  // a soft 21 ends at once; keep its cards to look at
         t.st.Insurance = 0;
         t.Deal(10, {});
+        ASSERT_NE(t.st.PlayerHand, nullptr);
         ASSERT_EQ(t.st.PlayerHand->Count(), 2);
         const cCard* a = t.st.PlayerHand->Item(1);
         const cCard* b = t.st.PlayerHand->Item(2);

@@ -145,6 +145,9 @@ std::vector<AdvisorCase> Cases() {
          "You should hit on 17 with a Ace showing. The Dealer has a Strong card so hitting will increase your "
          "chance of winning the hand.",
          [](GameState& st) { SetStrategyCell(st.HardTable, 1, 10, "H"); }},
+        {"SoftOverTwentyOneIsHard", {kAce, 6, 10}, 6, "H", "S", false,
+         "You should stand on a Hard 17 with a 6 showing. Always Stand on a Hard 17 to 21. The Dealer has a "
+         "good chance of busting and you might bust if you take another card."},
         {"HardEighteenToTwentyOne", {kKing, kQueen}, 7, "H", "S", false,
          "You should stand on 20 with a 7 showing. You should always stand on 18 to 21."},
         {"HardEighteenToTwentyOneWithAnAce", {kAce, 9, kKing}, 9, "H", "S", false,
