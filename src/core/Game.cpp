@@ -292,7 +292,7 @@ void Game::LoadRulesAndOptions() {
     step([&] {
         if (FileTitle(st.CountingSystem).empty()) st.CountingMode = false;
         if (!st.CountingMode) return;
-        UseCountingSystem(*this, LoadCountingSystemFile(st.CountingSystem));
+        UseCountingSystem(*this, LoadCountingSystemFile(*this, st.CountingSystem));
         table().UpdateTrainingMode(st.LoggingMode    ? "Error Logging"
                                    : st.TrainingMode ? "Basic/Counting"
                                                      : "Counting");
@@ -366,6 +366,7 @@ void Game::ReportError(std::string_view procedure, int32_t number, const std::st
         errors.CloseSplash();
         // Failures of an automation component are expected and kept quiet.
         if (number == ErrorNumber::AutomationObjectGone || number == ErrorNumber::RpcServerUnavailable) return;
+        errors.Reported(procedure, number, line, description);
         errors.ShowReport(BuildErrorReport(procedure, number, description, line), ErrorReportNotice());
     } catch (...) {
     }
@@ -429,8 +430,8 @@ void Game::ShowOptionalMessage(const std::string& text, int messageNumber) {
 }
 
 void Game::ApplyStatusColor(uint32_t color) {
-    // The view takes the front labels' colour from ColorStatus when it paints.
     st.ColorStatus = color;
+    view.ApplyStatusColor(color);
 }
 
 // --- the status panel's totals -----------------------------------------------

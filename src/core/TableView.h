@@ -41,7 +41,14 @@ public:
     virtual void SetDecksText(const std::string& text) = 0;
     virtual void SetBetText(const std::string& text) = 0;
     virtual void SetBalanceText(const std::string& text) = 0;
+    // The training label's flash after a logged wrong play. visible: the
+    // label turns red and bold showing text (empty keeps its caption) and the
+    // window starts its 1000 ms error timer, whose tick calls ErrorLabelTick;
+    // not visible: normal colour, not bold, and the timer stops.
     virtual void SetErrorLabel(const std::string& text, bool visible) = 0;
+    // The fore colour of the status panel's front labels and the message
+    // window's text (red in the low byte, then green, then blue).
+    virtual void ApplyStatusColor(uint32_t color) { (void)color; }
 
     // --- the shoe gauge and the felt --------------------------------------
     virtual void DrawDeckBar(int32_t percent, const std::string& caption) = 0;

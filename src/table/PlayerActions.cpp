@@ -150,6 +150,9 @@ void Table::EndRoundWithoutDealerPlay() {
     GameState& st = game_.st;
     PlayOutDealerHand(true);
     game_.sideBets().SideBet_Handle();
+    // What a half-lost or kept stake leaves in the circle goes back to the
+    // player with the round's end, as after the dealer's settlement.
+    if (st.BettedChips && st.BettedChips->Count() > 0) st.ChipsLeftOnFelt = true;
     st.HandInProgress = false;
     st.BetPlaced = false;
     Pause(st.LongPause);

@@ -35,7 +35,9 @@ std::string AutoTestRun::RandomMove(double r) {
 
 bool AutoTestRun::Run(const Options& options) {
     GameState& st = game_.st;
-    if (!st.Debug || running_ || st.DealerPlaying) return false;
+    // AutoTest is on only while a run plays: a double click during a run
+    // (events run once per decision) starts no second one.
+    if (!st.Debug || running_ || st.AutoTest || st.DealerPlaying) return false;
     running_ = true;
     stopRequested_ = false;
     handsPlayed_ = 0;

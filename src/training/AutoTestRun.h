@@ -28,8 +28,11 @@ public:
 
     explicit AutoTestRun(Game& game) : game_(game) {}
 
-    // Plays until stopped, then saves the log. Does nothing (false) unless
-    // Debug is on, or while another run of this game is going on.
+    // Plays until stopped, then saves the log and switches AutoTest off (the
+    // table asks the player its questions again). Does nothing (false) unless
+    // Debug is on, nor while a run of this game is going on or the dealer plays.
+    // Stops early when the table can deal no hand (no money left) or there is
+    // no hand to judge.
     bool Run(const Options& options);
     // Asks a running run to stop before its next decision.
     void Stop() { stopRequested_ = true; }
