@@ -11,6 +11,7 @@
 #include "table/BetChips.h"
 #include "table/SideBets.h"
 #include "table/Table.h"
+#include "table/TableStartUp.h"
 #include "table/TableControls.h"
 
 namespace vd {
@@ -45,24 +46,7 @@ std::string HandCards(const cHand& hand) {
 
 }  // namespace
 
-void ConsoleCommands::StartUp() {
-    GameState& st = game_.st;
-    game_.ReadLocaleFormats();
-    st.ClearFeltOnRepaint = true;
-    st.FirstNewGame = true;
-    game_.OpenSettingsStores();
-    game_.LoadRulesAndOptions();
-    if (game_.cards.InitializeDeck(CardSurface::Felt) == 0) {
-        game_.view.ShowMessageBox("Attention", "Unable to Initialize QCard32.DLL\r\n" + st.Title +
-                                                   " was not properly installed.",
-                                  MessageIcon::Error);
-        st.StartupFailed = true;
-        return;
-    }
-    game_.cards.SetCurrentBack(st.DeckBack);
-    game_.table().UpdateStatusLabel("Start a New Game");
-    game_.table().ResetFelt();
-}
+void ConsoleCommands::StartUp() { StartUpTable(game_); }
 
 ConsoleCommands::Result ConsoleCommands::Run(const std::string& line) {
     const auto words = Words(line);

@@ -37,9 +37,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        const QColor highlight = palette().color(QPalette::Highlight);
+        painter.fillRect(rect(), underMouse() ? highlight : palette().color(QPalette::Window));
+        if (hasFocus() && !underMouse()) {
+            painter.setPen(QPen(highlight, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
         const QRect box = rect().adjusted(2, 2, -3, -3);
-        const bool lit = underMouse() || hasFocus();
-        painter.fillRect(rect(), lit ? palette().color(QPalette::Highlight) : palette().color(QPalette::Window));
         painter.fillRect(box, colour_);
         painter.setPen(QColor(0, 0, 0, 160));
         painter.drawRect(box);

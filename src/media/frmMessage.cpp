@@ -181,15 +181,22 @@ void frmMessage::FitText() {
     const int textHeight = std::max(lblMessage_->heightForWidth(width), lblMessage_->sizeHint().height());
     lblMessage_->resize(width, textHeight);
     lblShadow_->resize(width, textHeight);
-    // Scrolling runs through the text's whole height.
-    vScroll_->setRange(0, textHeight);
+    // The scroll bar runs over the part of the text that does not fit, so the
+    // last line comes to rest at the bottom of the area instead of the text
+    // scrolling away into an empty area. A text that fits sits in the middle.
+    const int overflow = std::max(0, textHeight - picLabel_->height());
+    textTop_ = overflow > 0 ? 0 : (picLabel_->height() - textHeight) / 2;
+    vScroll_->setRange(0, overflow);
+    vScroll_->setEnabled(overflow > 0);
     vScroll_->setValue(0);
     ScrollTo(vScroll_->value());
 }
 
 void frmMessage::ScrollTo(int value) {
-    lblMessage_->move(0, -value);
-    lblShadow_->move(1, 1 - value);
+    // The text's top is the area's top less the scroll value; the shadow
+    // follows one pixel right and down, also while the thumb is dragged.
+    lblMessage_->move(0, textTop_ - value);
+    lblShadow_->move(1, textTop_ - value + 1);
 }
 
 bool frmMessage::DontShowTicked() const {

@@ -56,6 +56,7 @@ private:
     void ScrollTo(int value);
 
     double fontScale_ = 1.0;
+    int textTop_ = 0;  // where the unscrolled text starts in its area
     QLabel* image1_ = nullptr;
     QWidget* picLabel_ = nullptr;
     QLabel* lblMessage_ = nullptr;

@@ -99,7 +99,7 @@ void WriteStubProgram(const QString& folder, const QString& name, const QString&
     QFile file(folder + QLatin1Char('/') + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     // Written beside the marker and then renamed, so the test never reads half a line.
-    file.write(QStringLiteral("#!/bin/sh\necho %1 \"$#\" > '%2.part' && mv '%2.part' '%2'\n")
+    file.write(QStringLiteral("#!/bin/sh\necho %1 \"$#\" > '%2.part' && /bin/mv '%2.part' '%2'\n")
                    .arg(name, marker)
                    .toUtf8());
     file.close();
@@ -199,6 +199,9 @@ private slots:
         QCOMPARE(window.ShadowLabel()->text(), shown);
         QCOMPARE(window.MessageLabel()->textFormat(), Qt::PlainText);
         QCOMPARE(window.ShadowLabel()->pos(), window.MessageLabel()->pos() + QPoint(1, 1));
+        // A text that fits needs no scrolling.
+        QVERIFY(window.MessageLabel()->height() <= window.TextArea()->height());
+        QVERIFY(!window.ScrollBar()->isEnabled());
         QCOMPARE(window.MessageLabel()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(window.ShadowLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QVERIFY(window.ShadowLabel()->parentWidget() == window.TextArea());
@@ -219,7 +222,9 @@ private slots:
         QLabel* text = window.MessageLabel();
         QScrollBar* bar = window.ScrollBar();
         QVERIFY2(text->height() > window.TextArea()->height(), "the long text should overflow its area");
-        QCOMPARE(bar->maximum(), text->height());
+        // The scroll runs to the last line, no further.
+        QCOMPARE(bar->maximum(), text->height() - window.TextArea()->height());
+        QVERIFY(bar->isEnabled());
         QCOMPARE(bar->singleStep(), 10);
         QCOMPARE(bar->pageStep(), 50);
         QVERIFY(window.DontShowBox()->isVisible());
