@@ -124,6 +124,7 @@ public:
         QPixmap picture;      // the felt with the cards drawn on it
         QPixmap clean;        // the felt without cards, at the same resolution
         qreal pictureDpr = 0;
+        QString dealerRule;   // the rule printed on the felt
         bool cutCardShown = false;
         std::optional<QPoint> pointer;
         std::vector<TableView::ChipPicture> betChips, insuranceChips;

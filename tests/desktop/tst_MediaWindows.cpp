@@ -121,12 +121,6 @@ class MediaWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        // Qt asks for a runtime folder on every run; give it a private one.
-        static QTemporaryDir runtime;
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    }
-
     // --- the message window ---------------------------------------------------
 
     void optionalNotice_recordsTheBoxUnderItsKey_data() {
@@ -233,16 +227,19 @@ private slots:
 
         // Dragging the thumb moves the text as it goes.
         bar->setSliderDown(true);
-        bar->setSliderPosition(120);
-        QCOMPARE(text->y(), -120);
-        QCOMPARE(window.ShadowLabel()->pos(), QPoint(text->x() + 1, -119));
+        bar->setSliderPosition(60);
+        QCOMPARE(text->y(), -60);
+        QCOMPARE(window.ShadowLabel()->pos(), QPoint(text->x() + 1, -59));
         bar->setSliderDown(false);
         // The arrow and page steps move it too.
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(text->y(), -130);
+        QCOMPARE(text->y(), -70);
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(text->y(), -80);
-        QCOMPARE(window.ShadowLabel()->y(), -79);
+        QCOMPARE(text->y(), -20);
+        QCOMPARE(window.ShadowLabel()->y(), -19);
+        // At the end the last line rests at the bottom of the area.
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(text->geometry().bottom(), window.TextArea()->rect().bottom());
         SaveShot(window, QStringLiteral("message-long-scrolled"));
     }
 
