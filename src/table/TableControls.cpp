@@ -202,13 +202,13 @@ void TableControls::ActionAreaMouseDown(double x, double y, MouseButton button) 
 
 void TableControls::ActionAreaMouseUp(double x, double y, MouseButton, bool shift) {
     try {
-        const int32_t pressed = mousePressedAction_;
         mousePressedAction_ = 0;
         ClearPicture(Picture::Action);
         actionStates_.fill(kNormal);
-        // A release off the pressed button (or without a press) does nothing.
+        // The mouse is held by the picture it was pressed on, so the release
+        // comes here wherever it happens; the button under it is released.
         const int32_t index = ActionButtonAt(x, y);
-        if (index != 0 && index == pressed) ActionButtonUp(index, shift);
+        if (index != 0) ActionButtonUp(index, shift);
     } catch (...) {
         game_.ReportCurrentException("frmMain.picAction_MouseUp");
     }
@@ -232,11 +232,10 @@ void TableControls::ChipAreaMouseDown(double x, double y, MouseButton) {
 
 void TableControls::ChipAreaMouseUp(double x, double y, MouseButton button, bool shift) {
     try {
-        const int32_t pressed = mousePressedBet_;
         mousePressedBet_ = 0;
         betStates_.fill(kNormal);
         const int32_t index = BetButtonAt(x, y);
-        if (index != 0 && index == pressed) BetButtonUp(index, shift, button);
+        if (index != 0) BetButtonUp(index, shift, button);
         else ClearPicture(Picture::Chips);
     } catch (...) {
         game_.ReportCurrentException("frmMain.picChipArea_MouseUp");

@@ -196,7 +196,7 @@ void frmMain::BuildStatusLabels() {
     const int captionX = 12, valueX = 96, rowH = 15;
     ui.lblWinsCaption = label("lblWinsCaption", "Wins/Losses:", QRect(captionX, 68, 84, rowH));
     ui.lblWins = label("lblWins", "0-0-0", QRect(valueX, 68, 56, rowH));
-    ui.lblCountCaption = label("lblCountCaption", "Current Count:", QRect(captionX, 85, 84, rowH));
+    ui.lblCountCaption = label("lblCountCaption", "Current Count:", QRect(captionX, 85, 100, rowH));
     ui.lblCurrentCount = label("lblCurrentCount", "0", QRect(valueX, 85, 56, rowH));
     for (ShadowLabel* l : {ui.lblCountCaption, ui.lblCurrentCount}) {
         l->setToolTip(QStringLiteral("Click to Show/Hide Count"));

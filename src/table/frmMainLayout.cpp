@@ -157,6 +157,8 @@ void frmMain::RenderFelt(bool keepCards) {
 }
 
 void frmMain::PaintFeltOverlay(QPainter& painter) {
+    // The felt with the cards drawn on it, then what lies over them.
+    painter.drawPixmap(QPointF(0, 0), felt.picture);
     if (felt.cutCardShown) {
         painter.setPen(QPen(QColor(90, 0, 0), 1));
         painter.setBrush(QColor(220, 24, 32));

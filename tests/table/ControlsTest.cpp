@@ -131,7 +131,9 @@ TEST_F(ControlsFixture, ChipButtonsLightPressAndClear) {
 
 // --- releases -----------------------------------------------------------------------------
 
-TEST_F(ControlsFixture, ChipButtonReleaseActsOnlyOnThePressedButton) {
+// The picture that took the press gets the release wherever it happens; the
+// button under the mouse at the release is the one that acts.
+TEST_F(ControlsFixture, ChipButtonReleaseActsOnTheButtonUnderTheMouse) {
     struct Case {
         const char* name;
         double downX, downY;
@@ -144,10 +146,10 @@ TEST_F(ControlsFixture, ChipButtonReleaseActsOnlyOnThePressedButton) {
         {"left on 25 adds", 150, 20, MouseButton::Left, 180, 40, MouseButton::Left, 35},
         {"right on 25 below the minimum", 150, 20, MouseButton::Right, 150, 20, MouseButton::Right, 10},
         {"left on 1000", 150, 80, MouseButton::Left, 150, 80, MouseButton::Left, 1010},
-        {"pressed on 25, released on 5", 150, 20, MouseButton::Left, 100, 20, MouseButton::Left, 10},
+        {"pressed on 25, released on 5", 150, 20, MouseButton::Left, 100, 20, MouseButton::Left, 15},
         {"pressed on 25, released off the rack buttons", 150, 20, MouseButton::Left, 150, 50, MouseButton::Left,
          10},
-        {"pressed off the buttons, released on 25", 150, 50, MouseButton::Left, 150, 20, MouseButton::Left, 10},
+        {"pressed off the buttons, released on 25", 150, 50, MouseButton::Left, 150, 20, MouseButton::Left, 35},
         {"middle button", 150, 20, MouseButton::Middle, 150, 20, MouseButton::Middle, 10},
     };
     for (const Case& c : cases) {
@@ -160,9 +162,6 @@ TEST_F(ControlsFixture, ChipButtonReleaseActsOnlyOnThePressedButton) {
         EXPECT_EQ(st.Bet, c.betAfter);
         for (int32_t i = 1; i <= 5; ++i) EXPECT_EQ(controls.BetButtonState(i), 0);
     }
-    // A release with no press before it.
-    controls.ChipAreaMouseUp(150, 20, MouseButton::Left, false);
-    EXPECT_EQ(st.Bet, 10);
     // Right click on 25 from a bet of 50.
     st.Bet = 50;
     controls.ChipAreaMouseDown(150, 20, MouseButton::Right);
@@ -178,16 +177,14 @@ TEST_F(ControlsFixture, ChipButtonsDoNothingWhileTheDealerPlays) {
     EXPECT_EQ(st.Bet, 10);
 }
 
-TEST_F(ControlsFixture, ActionReleaseActsOnlyOnThePressedButton) {
+TEST_F(ControlsFixture, ActionReleaseActsOnTheButtonUnderTheMouse) {
     // A Shift-release of an action button lets the next play pass the
-    // advisor, so it shows whether the release reached the button.
-    controls.ActionAreaMouseDown(30, 20, MouseButton::Left);  // Hit
-    controls.ActionAreaMouseUp(150, 20, MouseButton::Left, true);  // on Stand
+    // advisor, so it shows whether the release reached a button.
+    controls.ActionAreaMouseDown(30, 20, MouseButton::Left);       // Hit
+    controls.ActionAreaMouseUp(212, 50, MouseButton::Left, true);  // off every button
     EXPECT_FALSE(st.SkipAdviceOnce);
-    controls.ActionAreaMouseUp(30, 20, MouseButton::Left, true);  // no press before it
-    EXPECT_FALSE(st.SkipAdviceOnce);
-    controls.ActionAreaMouseDown(150, 20, MouseButton::Left);
-    controls.ActionAreaMouseUp(150, 20, MouseButton::Left, true);
+    controls.ActionAreaMouseDown(30, 20, MouseButton::Left);       // Hit
+    controls.ActionAreaMouseUp(150, 20, MouseButton::Left, true);  // released on Stand
     EXPECT_TRUE(st.SkipAdviceOnce);
     EXPECT_EQ(view.Last("buttons cleared: "), "action");
 }
