@@ -13,6 +13,7 @@
 #include "table/Table.h"
 #include "table/TableStartUp.h"
 #include "table/TableControls.h"
+#include "table/TableInput.h"
 
 namespace vd {
 
@@ -85,24 +86,56 @@ ConsoleCommands::Result ConsoleCommands::Chip(const std::vector<std::string>& ar
     int value = 0;
     if (args.size() != 1 || !ParseInt(args[0], value) || value == 0)
         return {Result::Error, "chip takes a chip value, negative for a right click"};
-    return {Result::Error, "chip buttons are not available yet"};
+    const int amount = value < 0 ? -value : value;
+    TableControls& controls = game_.controls();
+    for (int32_t index = 1; index <= TableControls::kButtons; ++index) {
+        if (TableControls::BetButtonAmount(index) != amount) continue;
+        const auto& rect = controls.BetButtonRect(index);
+        const double x = (rect.left + rect.right) / 2.0, y = (rect.top + rect.bottom) / 2.0;
+        const MouseButton button = value < 0 ? MouseButton::Right : MouseButton::Left;
+        controls.ChipAreaMouseDown(x, y, button);
+        controls.ChipAreaMouseUp(x, y, button, false);
+        return {};
+    }
+    return {Result::Error, "no chip button of " + std::to_string(amount) + " (1, 5, 25, 100 or 1000)"};
 }
 
 ConsoleCommands::Result ConsoleCommands::Key(const std::vector<std::string>& args) {
     if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "shift"))
         return {Result::Error, "key takes a key name and optionally shift"};
-    return {Result::Error, "keys are not available yet"};
+    static const std::pair<const char*, TableKey> kKeys[] = {
+        {"H", TableKey::H},       {"S", TableKey::S},         {"D", TableKey::D},          {"P", TableKey::P},
+        {"R", TableKey::R},       {"B", TableKey::B},         {"V", TableKey::V},          {"PLUS", TableKey::Plus},
+        {"MINUS", TableKey::Minus}, {"LEFT", TableKey::Left}, {"RIGHT", TableKey::Right}, {"COMMA", TableKey::Comma},
+        {"PERIOD", TableKey::Period}, {"O", TableKey::O},     {"U", TableKey::U},          {"ESC", TableKey::Escape},
+    };
+    const std::string name = ToUpper(args[0]);
+    const bool shift = args.size() == 2;
+    for (const auto& [keyName, key] : kKeys) {
+        if (name != keyName) continue;
+        game_.controls().HotKeyDown(key, shift);
+        game_.controls().HotKeyUp(key, shift);
+        return {};
+    }
+    return {Result::Error, "unknown key " + args[0]};
 }
 
 ConsoleCommands::Result ConsoleCommands::Action(const std::string& command, const std::vector<std::string>& args) {
     if (args.size() > 1 || (args.size() == 1 && args[0] != "shift"))
         return {Result::Error, command + " takes optionally shift"};
-    Table& table = game_.table();
-    if (command == "hit") table.DealToPlayer();
-    if (command == "stand") table.Stand();
-    if (command == "double") table.DoubleDown();
-    if (command == "split") table.Split();
-    if (command == "surrender") table.Surrender();
+    // A click on the painted button: pressed and released in its middle.
+    static const char* const kButtons[] = {"hit", "stand", "double", "split", "surrender"};
+    int32_t index = 1;
+    while (command != kButtons[index - 1]) ++index;
+    TableControls& controls = game_.controls();
+    const auto& rect = controls.ActionButtonRect(index);
+    // Hit and Stand overlap from x 102 to 108: stay clear of the overlap.
+    const double x = index == 1   ? (rect.left + 101) / 2.0
+                     : index == 2 ? (109 + rect.right) / 2.0
+                                  : (rect.left + rect.right) / 2.0;
+    const double y = (rect.top + rect.bottom) / 2.0;
+    controls.ActionAreaMouseDown(x, y, MouseButton::Left);
+    controls.ActionAreaMouseUp(x, y, MouseButton::Left, args.size() == 1);
     return {};
 }
 
@@ -111,7 +144,8 @@ ConsoleCommands::Result ConsoleCommands::Felt(const std::vector<std::string>& ar
     if (args.size() < 2 || args.size() > 3 || !ParseInt(args[0], x) || !ParseInt(args[1], y) ||
         (args.size() == 3 && args[2] != "right"))
         return {Result::Error, "felt takes X Y and optionally right"};
-    return {Result::Error, "felt clicks are not available yet"};
+    game_.chips().FeltMouseUp(x, y, args.size() == 3 ? MouseButton::Right : MouseButton::Left);
+    return {};
 }
 
 ConsoleCommands::Result ConsoleCommands::SideBetArea(const std::string& command,
@@ -120,7 +154,12 @@ ConsoleCommands::Result ConsoleCommands::SideBetArea(const std::string& command,
     if (args.size() < 2 || args.size() > 3 || !ParseInt(args[0], x) || !ParseInt(args[1], y) ||
         (args.size() == 3 && args[2] != "right"))
         return {Result::Error, command + " takes X Y and optionally right"};
-    return {Result::Error, "side-bet areas are not available yet"};
+    const MouseButton button = args.size() == 3 ? MouseButton::Right : MouseButton::Left;
+    if (command == "s7")
+        game_.sideBets().SuperSevensMouseUp(x, y, button);
+    else
+        game_.sideBets().OverUnderMouseUp(x, y, button);
+    return {};
 }
 
 ConsoleCommands::Result ConsoleCommands::Answer(const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 #include "table/TableStartUp.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/Game.h"
@@ -66,9 +67,17 @@ bool TableMayClose(Game& game) {
                                                    "on the table.\r\nDo you want to finish this hand?",
                                                    MessageIcon::Question);
             if (finish) return false;
-            const int32_t handsOnTable = st.PlayerHands ? st.PlayerHands->Count() : 0;
-            const auto hands = static_cast<int64_t>(LeadingNumber(st.PlayerFile->GetSetting("Gambler", "Hands", "0")));
-            st.PlayerFile->SaveSetting("Gambler", "Hands", std::to_string(hands - handsOnTable));
+            // The hands on the table are taken off the hand count; the count
+            // never falls below the hands already settled (wins, losses and
+            // pushes), since hands are counted when they are settled.
+            const CIniManager& file = *st.PlayerFile;
+            auto stored = [&file](const char* key) {
+                return static_cast<int64_t>(LeadingNumber(file.GetSetting("Gambler", key, "0")));
+            };
+            const int64_t handsOnTable = st.PlayerHands ? st.PlayerHands->Count() : 0;
+            const int64_t settled = stored("Wins") + stored("Losses") + stored("Pushes");
+            const int64_t hands = std::max(stored("Hands") - handsOnTable, settled);
+            if (hands != stored("Hands")) st.PlayerFile->SaveSetting("Gambler", "Hands", std::to_string(hands));
             return true;
         }
         if (st.ChipsLeftOnFelt) {

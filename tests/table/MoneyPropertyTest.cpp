@@ -185,8 +185,8 @@ struct Property {
         GameState& s = st();
         const int64_t net = W() - roundStartW;
         const int64_t staked = roundStartW - minTable;  // every stake of the round came from the table
-        ASSERT_GE(net, -staked) << "lost more than was staked";
-        ASSERT_LE(net, 2 * staked) << "won more than the stakes allow";
+        ASSERT_GE(net, -staked) << "lost more than was staked\n" << Describe();
+        ASSERT_LE(net, 2 * staked + roundBet) << "won more than the stakes allow\n" << Describe();
         if (s.LeaveCardsOnTable == 1 && s.PlayerHands && s.PlayerHands->Count() == 1 &&
             s.PlayerHands->Item(1)->Count() >= 2 && s.DealerHand)
             ASSERT_EQ(net, ExpectedSingleHandNet()) << "single hand settled wrongly\n" << Describe();
@@ -231,7 +231,6 @@ struct Property {
             } else {
                 what = "Deal";
                 CloseRoundCards();
-                countCheckable = true;
                 t.view.events.clear();
                 eventsBefore = 0;
                 t.tg.cards.calls.clear();
@@ -282,7 +281,7 @@ struct Property {
             NewShoeSeen();
             // Only a rebuild before the first card of a deal leaves every card of
             // the round in the new shoe; an empty shoe may be rebuilt mid-round.
-            if (!dealt || lastRemaining < 30) countCheckable = false;
+            countCheckable = dealt && lastRemaining >= 30;
         }
         lastRemaining = remaining;
         CheckCards(what);

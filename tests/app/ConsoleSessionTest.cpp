@@ -1,0 +1,136 @@
+// The console driven as a script would drive it: commands in, event lines out.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/TestGame.h"
+
+namespace {
+
+using vd::test::TempFolder;
+using vd::test::WriteTextFile;
+
+// Runs verdelle-console on a fresh program folder with the given script.
+std::string RunConsole(const std::string& script, const std::string& options, const TempFolder& home) {
+    const auto scriptFile = home.Path() / "script.txt";
+    WriteTextFile(scriptFile, script);
+    const std::string command = std::string(VERDELLE_CONSOLE_EXE) + " --home '" + home.Path().string() + "' " +
+                                options + " < '" + scriptFile.string() + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t read;
+        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    for (const auto& l : lines)
+        if (l == line) return true;
+    return false;
+}
+
+std::string StateOf(const std::vector<std::string>& lines, int nth) {
+    int seen = 0;
+    for (const auto& l : lines)
+        if (l.rfind("state: ", 0) == 0 && seen++ == nth) return l;
+    return {};
+}
+
+TEST(ConsoleSession, SeededSessionsRepeatExactly) {
+    const std::string script =
+        "new\nchip 25\nfelt 270 240\nhit\nstand\nhit\nstand\nstate\nquit\n";
+    TempFolder first, second, third;
+    const std::string a = RunConsole(script, "--seed 7", first);
+    const std::string b = RunConsole(script, "--seed 7", second);
+    const std::string c = RunConsole(script, "--seed 8", third);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    EXPECT_NE(a.find("deal: hand 1 "), std::string::npos) << a;
+}
+
+TEST(ConsoleSession, StackedHandPlaysAsDealt) {
+    TempFolder home;
+    const auto lines = Lines(RunConsole(
+        "new\n"
+        "chip 5\n"        // bet 10
+        "key B\n"         // lay it
+        "stack TS 9D 7H 8C 5D\n"
+        "hit\n"           // deals: 10, 9 up, 7, hole 8
+        "state\n"
+        "hit shift\n"     // 5: 22, bust (shift: the advisor lets the hit pass)
+        "state\n"
+        "quit\n",
+        "--seed 1", home));
+    EXPECT_TRUE(Contains(lines, "deal: hand 1 TS up 30 120"));
+    EXPECT_TRUE(Contains(lines, "deal: dealer 9D up 105 12"));
+    EXPECT_TRUE(Contains(lines, "deal: hand 1 7H up 42 132"));
+    EXPECT_TRUE(Contains(lines, "deal: dealer 8C down 135 12"));
+    EXPECT_TRUE(Contains(lines, "deal: hand 1 5D up 54 144"));
+    EXPECT_TRUE(Contains(lines, "status: Player Busts"));
+    const std::string dealt = StateOf(lines, 0);
+    EXPECT_NE(dealt.find("Dealer=9D,??"), std::string::npos) << dealt;
+    EXPECT_NE(dealt.find("Hand1=TS,7H;bet=10;hard=17;soft=0"), std::string::npos) << dealt;
+    EXPECT_NE(dealt.find("TableBalance=90"), std::string::npos) << dealt;
+    const std::string after = StateOf(lines, 1);
+    EXPECT_NE(after.find("HandsLost=1"), std::string::npos) << after;
+    EXPECT_NE(after.find("HandInProgress=0"), std::string::npos) << after;
+    EXPECT_NE(after.find("TableBalance=90"), std::string::npos) << after;
+}
+
+TEST(ConsoleSession, AnswersAndErrorsAreReported) {
+    TempFolder home;
+    const auto lines = Lines(RunConsole(
+        "# a comment, then a blank line\n"
+        "\n"
+        "stack AS\n"      // no game yet
+        "chip 7\n"
+        "key Q\n"
+        "jump\n"
+        "new\n"
+        "answer yes yes\n"
+        "key B\n"
+        "stack 2C AH 3D 9S\n"
+        "hit\n"           // dealer shows an ace: insurance asked twice
+        "state\n"
+        "quit\n",
+        "--seed 1", home));
+    EXPECT_TRUE(Contains(lines, "error: no shoe yet: start a new game first"));
+    EXPECT_TRUE(Contains(lines, "error: no chip button of 7 (1, 5, 25, 100 or 1000)"));
+    EXPECT_TRUE(Contains(lines, "error: unknown key Q"));
+    EXPECT_TRUE(Contains(lines, "error: unknown command jump"));
+    EXPECT_TRUE(Contains(lines, "question: Insurance | Would You Like Insurance? -> yes"));
+    bool secondQuestion = false;
+    for (const auto& l : lines)
+        secondQuestion |= l.rfind("question: Attention | Insurance is a Sucker Bet.", 0) == 0 && l.size() > 6 &&
+                          l.compare(l.size() - 6, 6, "-> yes") == 0;
+    EXPECT_TRUE(secondQuestion);
+    // Bet 5 laid and insurance of 2 (half of 5, to even) taken, then lost at
+    // the peek: the dealer has no BlackJack.
+    EXPECT_TRUE(Contains(lines, "insurance chips: 1 1"));
+    EXPECT_TRUE(Contains(lines, "advice: Dealer does not have BlackJack."));
+    EXPECT_TRUE(Contains(lines, "status: Lost Insurance."));
+    const std::string state = StateOf(lines, 0);
+    EXPECT_NE(state.find("InsuranceTaken=0"), std::string::npos) << state;
+    EXPECT_NE(state.find("TableBalance=93"), std::string::npos) << state;
+    EXPECT_NE(state.find("HandInProgress=1"), std::string::npos) << state;
+}
+
+}  // namespace
