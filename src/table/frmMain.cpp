@@ -242,18 +242,23 @@ void frmMain::BuildSideBetLabels() {
     ui.lblBetAmount_S7 = label(ui.picS7, "lblBetAmount_S7", "$0", QPoint(60, 48), grey, 12);
     ui.lblBetAmount_S7->resize(42, 18);
     ui.lblBetAmount_S7->SetAlignment(Qt::AlignCenter);
-    ui.lblWinner_S7 = label(ui.picS7, "lblWinner_S7", "Winner!", QPoint(3, 23), red, 10);
-    ui.lblWinner_S7->resize(46, 14);
+    ui.lblWinner_S7 = label(ui.picS7, "lblWinner_S7", "Winner!", QPoint(8, 23), red, 10);
+    ui.lblWinner_S7->resize(42, 13);
     ui.lblLost_S7 = label(ui.picS7, "lblLost_S7", "Lost", QPoint(13, 70), red, 10);
-    ui.lblLost_S7->resize(36, 14);
+    ui.lblLost_S7->resize(34, 13);
     // Over/Under: the amount and the result words in the left column.
     ui.lblBetAmount_OU = label(ui.PicOU, "lblBetAmount_OU", "$0", QPoint(5, 46), grey, 12);
     ui.lblBetAmount_OU->resize(62, 18);
     ui.lblBetAmount_OU->SetAlignment(Qt::AlignCenter);
     ui.lblWinner_OU = label(ui.PicOU, "lblWinner_OU", "Winner!", QPoint(7, 25), red, 10);
-    ui.lblWinner_OU->resize(56, 14);
+    ui.lblWinner_OU->resize(56, 13);
     ui.lblLost_OU = label(ui.PicOU, "lblLost_OU", "Lost", QPoint(14, 71), red, 10);
-    ui.lblLost_OU->resize(42, 14);
+    ui.lblLost_OU->resize(42, 13);
+    // The result words are set narrow and from the top, clear of the printed pay lines.
+    for (ShadowLabel* l : {ui.lblWinner_S7, ui.lblLost_S7, ui.lblWinner_OU, ui.lblLost_OU}) {
+        l->SetLabelFont(paint::DejaVu(10, true, paint::Face::SansCondensed));
+        l->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     ui.lblOU_X = label(ui.PicOU, "lblOU_X", "X", QPoint(83, 65), green, 17);
     ui.lblOU_X->resize(18, 20);
     ui.lblOU_X->SetAlignment(Qt::AlignCenter);

@@ -91,8 +91,9 @@ struct TableWindow {
     }
 };
 
-// Player 10 and 5 against the dealer's 6 (9 below); the next card is a 2.
-const std::string kStiffHand = "TS 6D 5C 9H 2C 3D 4S";
+// Player 10 and 2 against the dealer's 7 (9 below): basic strategy hits, and
+// the 5 that comes makes 17, where it stands.
+const std::string kStiffHand = "TS 7D 2C 9H 5C 3D 4S";
 
 }  // namespace
 
@@ -136,9 +137,9 @@ private slots:
         t.Key(Qt::Key_H);
         QVERIFY(t.st().HandInProgress);
         QCOMPARE(t.CardsInHand(1), 2);
-        QCOMPARE(t.ui().lblPlayerTotal->Caption(), QStringLiteral("Player: 15"));
+        QCOMPARE(t.ui().lblPlayerTotal->Caption(), QStringLiteral("Player: 12"));
         QVERIFY(t.ui().lblPlayerTotal->isVisible());
-        t.Key(Qt::Key_H);  // hit: the 2
+        t.Key(Qt::Key_H);  // hit: the 5
         QCOMPARE(t.CardsInHand(1), 3);
         t.Key(Qt::Key_S);  // stand: the dealer plays the hand out
         QVERIFY(!t.st().HandInProgress);
