@@ -244,7 +244,8 @@ void frmMain::BuildSideBetLabels() {
     ui.lblBetAmount_S7->SetAlignment(Qt::AlignCenter);
     ui.lblWinner_S7 = label(ui.picS7, "lblWinner_S7", "Winner!", QPoint(8, 23), red, 10);
     ui.lblWinner_S7->resize(42, 13);
-    ui.lblLost_S7 = label(ui.picS7, "lblLost_S7", "Lost", QPoint(13, 70), red, 10);
+    // Above the printed pay table of this picture.
+    ui.lblLost_S7 = label(ui.picS7, "lblLost_S7", "Lost", QPoint(13, 61), red, 10);
     ui.lblLost_S7->resize(34, 13);
     // Over/Under: the amount and the result words in the left column.
     ui.lblBetAmount_OU = label(ui.PicOU, "lblBetAmount_OU", "$0", QPoint(5, 46), grey, 12);

@@ -61,7 +61,12 @@ void frmMain::SetMenus() {
     item(file, QStringLiteral("&New Game"), "Star", [this] { NewGameCommand(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
     item(file, QStringLiteral("B&ank && Players"), "Bank", nullptr, QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
-    item(file, QStringLiteral("E&xit"), "Delete", [this] { close(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Exit closes the window outside any command, so that closing asks its question.
+    QAction* exitItem = item(file, QStringLiteral("E&xit"), "Delete", [] {}, QKeySequence(Qt::CTRL | Qt::Key_X));
+    exitItem->disconnect(this);
+    connect(exitItem, &QAction::triggered, this, [this] {
+        if (!game_->st.DealerPlaying && !CommandRunning()) close();
+    });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     item(options, QStringLiteral("&House Rules"), "Rules", nullptr);

@@ -323,8 +323,9 @@ private slots:
         QVERIFY(t.window->isVisible());
         QCOMPARE(t.questions.size(), 1);
         QVERIFY(t.questions[0].startsWith(QStringLiteral("If you don't finish playing this hand")));
-        t.answers = {false};  // No: the table closes
-        QVERIFY(t.window->close());
+        t.answers = {false};  // No: the table closes (File, Exit)
+        t.window->MenuAction(QStringLiteral("Exit"))->trigger();
+        QVERIFY(!t.window->isVisible());
         QCOMPARE(t.questions.size(), 2);
     }
 
