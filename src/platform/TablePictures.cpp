@@ -54,15 +54,15 @@ void PaintBettingCircle(QPainter& painter) {
 }
 
 // Darker cloth toward the edges, and the house's name woven faintly into the
-// felt below the betting circle.
+// felt's top left corner, left of the dealer's cards.
 void PaintVignetteAndMark(QPainter& painter, const QRectF& area) {
     QRadialGradient shade(area.center() - QPointF(0, 30), area.width() * 0.62);
     shade.setColorAt(0.5, QColor(0, 0, 0, 0));
     shade.setColorAt(1, QColor(0, 0, 0, 120));
     painter.fillRect(area, shade);
-    QFont font = paint::DejaVu(26, true, paint::Face::Serif);
+    QFont font = paint::DejaVu(15, true, paint::Face::Serif);
     font.setItalic(true);
-    const QRectF mark(0, 286, area.width(), 40);
+    const QRectF mark(8, 14, 92, 30);
     painter.setFont(font);
     painter.setPen(QColor(255, 255, 255, 16));
     painter.drawText(mark.translated(-0.8, -0.8), Qt::AlignCenter, QStringLiteral("Verdelle"));
@@ -99,11 +99,13 @@ QPixmap TablePictures::Felt(const FeltTexts& texts, qreal dpr) {
         paint::Baize(painter, area, 1234, 1.2);
         PaintVignetteAndMark(painter, area);
         PaintInsuranceBand(painter, texts.insurance);
-        paint::ArcText(painter, kArcCentre, 397, texts.payout, paint::DejaVu(15, true),
+        // The payout and the dealer's rule are printed in the band below the
+        // betting circle, where no card is ever dealt.
+        paint::ArcText(painter, kArcCentre, 537, texts.payout, paint::DejaVu(15, true),
                        QColor(246, 212, 110), 1.2);
         QFont rule = paint::DejaVu(12.5, false, paint::Face::Serif);
         rule.setItalic(true);
-        paint::ArcText(painter, kArcCentre, 416, texts.dealerRule, rule, QColor(236, 236, 220), 0.4);
+        paint::ArcText(painter, kArcCentre, 557, texts.dealerRule, rule, QColor(236, 236, 220), 0.4);
         PaintBettingCircle(painter);
     });
 }
