@@ -39,6 +39,15 @@ private:
     int line_;
 };
 
+// The number, description and line of the exception being handled (call
+// from a catch block); fallbackLine when the exception carries no line.
+struct ErrorInFlight {
+    int32_t number;
+    std::string description;
+    int line;
+};
+ErrorInFlight DescribeCurrentException(int fallbackLine);
+
 // Error numbers used by the program.
 namespace ErrorNumber {
 constexpr int32_t InvalidProcedureCall = 5;

@@ -372,26 +372,27 @@ void Game::ReportError(std::string_view procedure, int32_t number, const std::st
     }
 }
 
-void Game::ReportCurrentException(std::string_view procedure, std::source_location where) {
-    int32_t number = ErrorNumber::InvalidProcedureCall;
-    std::string description = "Unknown error";
-    int line = static_cast<int>(where.line());
+ErrorInFlight DescribeCurrentException(int fallbackLine) {
+    ErrorInFlight error{ErrorNumber::InvalidProcedureCall, "Unknown error", fallbackLine};
     if (std::exception_ptr current = std::current_exception()) {
         try {
             std::rethrow_exception(current);
-        } catch (const VerdelleError& error) {
-            number = error.Number();
-            description = error.what();
-            line = error.Line();
+        } catch (const VerdelleError& failure) {
+            error = {failure.Number(), failure.what(), failure.Line()};
         } catch (const std::bad_alloc&) {
-            number = ErrorNumber::OutOfMemory;
-            description = "Out of memory";
-        } catch (const std::exception& error) {
-            description = error.what();
+            error.number = ErrorNumber::OutOfMemory;
+            error.description = "Out of memory";
+        } catch (const std::exception& failure) {
+            error.description = failure.what();
         } catch (...) {
         }
     }
-    ReportError(procedure, number, description, line);
+    return error;
+}
+
+void Game::ReportCurrentException(std::string_view procedure, std::source_location where) {
+    const ErrorInFlight error = DescribeCurrentException(static_cast<int>(where.line()));
+    ReportError(procedure, error.number, error.description, error.line);
 }
 
 // --- messages -----------------------------------------------------------------

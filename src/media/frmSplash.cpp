@@ -20,23 +20,9 @@ namespace {
 // from the failure in flight, as the game's report would.
 void ReportLoadFailure(ErrorReporter* errors, int line) {
     if (!errors) return;
-    int32_t number = ErrorNumber::InvalidProcedureCall;
-    std::string description = "Unknown error";
+    const ErrorInFlight error = DescribeCurrentException(line);
     try {
-        throw;
-    } catch (const VerdelleError& error) {
-        number = error.Number();
-        description = error.what();
-        line = error.Line();
-    } catch (const std::bad_alloc&) {
-        number = ErrorNumber::OutOfMemory;
-        description = "Out of memory";
-    } catch (const std::exception& error) {
-        description = error.what();
-    } catch (...) {
-    }
-    try {
-        errors->ShowReport(Game::BuildErrorReport("frmSplash.FormLoad", number, description, line),
+        errors->ShowReport(Game::BuildErrorReport("frmSplash.FormLoad", error.number, error.description, error.line),
                            Game::ErrorReportNotice());
     } catch (...) {
     }

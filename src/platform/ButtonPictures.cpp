@@ -45,15 +45,6 @@ const std::array<BetButton, 5> kBetButtons = {{
     {QRectF(QPointF(105, 63), QPointF(211, 94)), 1000},
 }};
 
-template <typename Paint>
-QPixmap Render(QSize size, qreal dpr, Paint paint) {
-    QPixmap pixmap = paint::BlankPixmap(size, dpr);
-    QPainter painter(&pixmap);
-    paint::Smooth(painter);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
 void PaintActionButton(QPainter& painter, const ActionButton& button, ButtonLook look) {
     const bool lit = look != ButtonLook::Plain;
     const QRectF face = look == ButtonLook::Pressed ? button.face.translated(1, 1) : button.face;
@@ -153,21 +144,21 @@ void PaintButtonPanel(QPainter& painter, const QRectF& area, uint32_t seed) {
 }  // namespace
 
 QPixmap TablePictures::ActionButtons(ButtonLook look, qreal dpr) {
-    return Render(kActionButtonsSize, dpr, [&](QPainter& painter, const QRectF& area) {
+    return paint::Render(kActionButtonsSize, dpr, [&](QPainter& painter, const QRectF& area) {
         PaintButtonPanel(painter, area, 31);
         for (const ActionButton& button : kActionButtons) PaintActionButton(painter, button, look);
     });
 }
 
 QPixmap TablePictures::ChipRack(ButtonLook look, qreal dpr) {
-    return Render(kChipRackSize, dpr, [&](QPainter& painter, const QRectF& area) {
+    return paint::Render(kChipRackSize, dpr, [&](QPainter& painter, const QRectF& area) {
         PaintButtonPanel(painter, area, 47);
         for (const BetButton& button : kBetButtons) PaintBetButton(painter, button, look);
     });
 }
 
 QPixmap TablePictures::HandPointer(qreal dpr) {
-    return Render(kHandPointerSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kHandPointerSize, dpr, [](QPainter& painter, const QRectF& area) {
         const qreal cx = area.width() / 2;
         QPainterPath arrow;
         arrow.moveTo(cx - 5.5, 1.5);
@@ -194,7 +185,7 @@ QPixmap TablePictures::HandPointer(qreal dpr) {
 }
 
 QPixmap TablePictures::HandCursorPicture(qreal dpr) {
-    return Render(kHandCursorSize, dpr, [](QPainter& painter, const QRectF&) {
+    return paint::Render(kHandCursorSize, dpr, [](QPainter& painter, const QRectF&) {
         // A white gloved hand with the index finger up; its tip is the hot spot.
         QPainterPath hand;
         hand.moveTo(9, 3);

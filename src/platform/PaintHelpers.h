@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QPointF>
@@ -25,6 +26,17 @@ QPixmap BlankPixmap(QSize logicalSize, qreal dpr);
 
 // Turns on antialiasing for shapes, text and scaled pixmaps.
 void Smooth(QPainter& painter);
+
+// A transparent picture of the given logical size, painted by paint(painter,
+// area) with smoothing on.
+template <typename Paint>
+QPixmap Render(QSize size, qreal dpr, Paint paint) {
+    QPixmap pixmap = BlankPixmap(size, dpr);
+    QPainter painter(&pixmap);
+    Smooth(painter);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
 
 // A fixed pseudo-random sequence, so every texture comes out the same on
 // every run and every machine.

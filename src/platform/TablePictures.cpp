@@ -20,15 +20,6 @@ const QPointF kArcCentre(272, -230);
 const QPointF kCircleCentre(272.5, 239.5);
 constexpr qreal kCircleRadius = 31;
 
-template <typename Paint>
-QPixmap Render(QSize size, qreal dpr, Paint paint) {
-    QPixmap pixmap = paint::BlankPixmap(size, dpr);
-    QPainter painter(&pixmap);
-    paint::Smooth(painter);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
 void PaintInsuranceBand(QPainter& painter, const QString& text) {
     const QColor line(236, 218, 150, 210);
     painter.setBrush(Qt::NoBrush);
@@ -95,7 +86,7 @@ QPixmap TablePictures::LoadPictureOrPaint(const ProgramFolder& folder, const std
 }
 
 QPixmap TablePictures::Felt(const FeltTexts& texts, qreal dpr) {
-    return Render(kFeltSize, dpr, [&](QPainter& painter, const QRectF& area) {
+    return paint::Render(kFeltSize, dpr, [&](QPainter& painter, const QRectF& area) {
         paint::Baize(painter, area, 1234, 1.2);
         PaintVignetteAndMark(painter, area);
         PaintInsuranceBand(painter, texts.insurance);
@@ -116,19 +107,19 @@ bool TablePictures::IsChipValue(int value) {
 }
 
 QPixmap TablePictures::Chip(int value, int diameter, qreal dpr) {
-    return Render(QSize(diameter, diameter), dpr, [&](QPainter& painter, const QRectF& area) {
+    return paint::Render(QSize(diameter, diameter), dpr, [&](QPainter& painter, const QRectF& area) {
         ChipPainter::PaintFace(painter, area.center(), diameter / 2.0 - 0.5, value);
     });
 }
 
 QPixmap TablePictures::FeltChip(int value, qreal dpr) {
-    return Render(kFeltChipSize, dpr, [&](QPainter& painter, const QRectF& area) {
+    return paint::Render(kFeltChipSize, dpr, [&](QPainter& painter, const QRectF& area) {
         ChipPainter::PaintTilted(painter, area.adjusted(0.5, 0.5, -0.5, -0.5), 3, value);
     });
 }
 
 QPixmap TablePictures::StatusPanel(qreal dpr) {
-    return Render(kStatusPanelSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kStatusPanelSize, dpr, [](QPainter& painter, const QRectF& area) {
         QLinearGradient ground(area.topLeft(), area.bottomLeft());
         ground.setColorAt(0, QColor(22, 44, 30));
         ground.setColorAt(1, QColor(8, 18, 12));
@@ -143,7 +134,7 @@ QPixmap TablePictures::StatusPanel(qreal dpr) {
 }
 
 QPixmap TablePictures::BetPanel(qreal dpr) {
-    return Render(kBetPanelSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kBetPanelSize, dpr, [](QPainter& painter, const QRectF& area) {
         QLinearGradient ground(area.topLeft(), area.bottomLeft());
         ground.setColorAt(0, QColor(20, 22, 20));
         ground.setColorAt(1, QColor(6, 8, 6));
@@ -160,7 +151,7 @@ QPixmap TablePictures::BetPanel(qreal dpr) {
 
 QPixmap TablePictures::StatusBackgroundTile(qreal dpr) {
     // Near-black with a dark green argyle: the same at every edge, so copies meet seamlessly.
-    return Render(kTileSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kTileSize, dpr, [](QPainter& painter, const QRectF& area) {
         painter.fillRect(area, QColor(10, 14, 11));
         const qreal s = area.width();
         QPolygonF diamond;
@@ -183,7 +174,7 @@ QPixmap TablePictures::StatusBackgroundTile(qreal dpr) {
 
 QPixmap TablePictures::FeltBackgroundTile(qreal dpr) {
     // Dark green cloth: a twill of fine diagonals that wraps at the tile's edges.
-    return Render(kTileSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kTileSize, dpr, [](QPainter& painter, const QRectF& area) {
         painter.fillRect(area, QColor(8, 40, 22));
         const qreal s = area.width();
         painter.setPen(QPen(QColor(14, 58, 32), 1.1));

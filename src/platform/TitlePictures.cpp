@@ -79,19 +79,10 @@ void PaintVignette(QPainter& painter, const QRectF& area) {
     painter.fillRect(area, shade);
 }
 
-template <typename Paint>
-QPixmap Render(QSize size, qreal dpr, Paint paint) {
-    QPixmap pixmap = paint::BlankPixmap(size, dpr);
-    QPainter painter(&pixmap);
-    paint::Smooth(painter);
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
 }  // namespace
 
 QPixmap TablePictures::Splash(qreal dpr) {
-    return Render(kSplashSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kSplashSize, dpr, [](QPainter& painter, const QRectF& area) {
         paint::Baize(painter, area, 2024, 1.0);
         PaintVignette(painter, area);
         // A blackjack fanned at the left, a spare hand face down behind it.
@@ -114,7 +105,7 @@ QPixmap TablePictures::Splash(qreal dpr) {
 }
 
 QPixmap TablePictures::AboutPicture(qreal dpr) {
-    return Render(kAboutSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kAboutSize, dpr, [](QPainter& painter, const QRectF& area) {
         paint::Baize(painter, area, 77, 1.0);
         PaintVignette(painter, area);
         PaintTitle(painter, QRectF(0, 8, area.width(), 34), 21, QStringLiteral("Verdelle"));
@@ -128,7 +119,7 @@ QPixmap TablePictures::AboutPicture(qreal dpr) {
 }
 
 QPixmap TablePictures::Decoration(qreal dpr) {
-    return Render(kDecorationSize, dpr, [](QPainter& painter, const QRectF& area) {
+    return paint::Render(kDecorationSize, dpr, [](QPainter& painter, const QRectF& area) {
         // Two cards making 21 with a big gold "21" over them.
         PaintCard(painter, kQueenOfClubs, QPointF(42, 50), 0.8, -14);
         PaintCard(painter, kAceOfHearts, QPointF(68, 54), 0.8, 12);

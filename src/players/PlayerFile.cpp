@@ -75,27 +75,32 @@ int32_t ReadPlayerNumber(const CIniManager& file, std::string_view key, int32_t 
     throw VerdelleError(ErrorNumber::TypeMismatch, "Type mismatch (" + std::string(key) + "=" + text + ")");
 }
 
-PlayerStatistics ReadPlayerStatistics(const CIniManager& file) {
+PlayerStatistics ReadRecordedStatistics(const CIniManager& file) {
     PlayerStatistics stats;
-    stats.Name = file.GetSetting(kGamblerSection, "Name");
-    stats.CurrentBalance = ReadPlayerNumber(file, "CurrentBalance");
-    stats.CurrentStake = ReadPlayerNumber(file, "CurrentStake");
-    stats.BalanceHigh = ReadPlayerNumber(file, "BalanceHigh");
-    stats.BalanceLow = ReadPlayerNumber(file, "BalanceLow");
     stats.Hands = ReadPlayerNumber(file, "Hands");
     stats.Wins = ReadPlayerNumber(file, "Wins");
     stats.Losses = ReadPlayerNumber(file, "Losses");
     stats.Pushes = ReadPlayerNumber(file, "Pushes");
     stats.BlackJacks = ReadPlayerNumber(file, "BlackJacks");
     stats.Surrenders = ReadPlayerNumber(file, "Surrenders");
-    stats.OUWins = ReadPlayerNumber(file, "OUWins");
-    stats.OULosses = ReadPlayerNumber(file, "OULosses");
+    stats.BalanceHigh = ReadPlayerNumber(file, "BalanceHigh");
+    stats.BalanceLow = ReadPlayerNumber(file, "BalanceLow");
     stats.S7Wins = ReadPlayerNumber(file, "S7Wins");
     stats.S7Losses = ReadPlayerNumber(file, "S7Losses");
-    stats.S7_WinAmount = ReadPlayerNumber(file, "S7_WinAmount");
-    stats.S7_LossAmount = ReadPlayerNumber(file, "S7_LossAmount");
-    stats.OU_WinAmount = ReadPlayerNumber(file, "OU_WinAmount");
+    stats.OUWins = ReadPlayerNumber(file, "OUWins");
+    stats.OULosses = ReadPlayerNumber(file, "OULosses");
     stats.OU_LossAmount = ReadPlayerNumber(file, "OU_LossAmount");
+    stats.OU_WinAmount = ReadPlayerNumber(file, "OU_WinAmount");
+    stats.S7_LossAmount = ReadPlayerNumber(file, "S7_LossAmount");
+    stats.S7_WinAmount = ReadPlayerNumber(file, "S7_WinAmount");
+    return stats;
+}
+
+PlayerStatistics ReadPlayerStatistics(const CIniManager& file) {
+    PlayerStatistics stats = ReadRecordedStatistics(file);
+    stats.Name = file.GetSetting(kGamblerSection, "Name");
+    stats.CurrentBalance = ReadPlayerNumber(file, "CurrentBalance");
+    stats.CurrentStake = ReadPlayerNumber(file, "CurrentStake");
     return stats;
 }
 

@@ -57,6 +57,9 @@ bool ParseStoredNumber(std::string_view text, int32_t& number, bool& overflow);
 
 // Every key with default 0 (Name empty). Throws as ReadPlayerNumber.
 PlayerStatistics ReadPlayerStatistics(const CIniManager& file);
+// The counters, the side-bet amounts and the balance marks only (the balance
+// and the stake of an update come from the game state).
+PlayerStatistics ReadRecordedStatistics(const CIniManager& file);
 
 // The eighteen keys a statistics update writes, in its order, in one
 // replace of the file.

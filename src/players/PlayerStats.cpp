@@ -58,29 +58,6 @@ void ApplyOutcome(Game& game, PlayerStatistics& stats, int16_t outcome) {
     PlayWinLoseSound(game, outcome);
 }
 
-// The counters, the side-bet amounts and the balance marks; the balance and
-// the stake themselves come from the game state.
-PlayerStatistics ReadRecordedStatistics(const CIniManager& file) {
-    PlayerStatistics stats;
-    stats.Hands = ReadPlayerNumber(file, "Hands");
-    stats.Wins = ReadPlayerNumber(file, "Wins");
-    stats.Losses = ReadPlayerNumber(file, "Losses");
-    stats.Pushes = ReadPlayerNumber(file, "Pushes");
-    stats.BlackJacks = ReadPlayerNumber(file, "BlackJacks");
-    stats.Surrenders = ReadPlayerNumber(file, "Surrenders");
-    stats.BalanceHigh = ReadPlayerNumber(file, "BalanceHigh");
-    stats.BalanceLow = ReadPlayerNumber(file, "BalanceLow");
-    stats.S7Wins = ReadPlayerNumber(file, "S7Wins");
-    stats.S7Losses = ReadPlayerNumber(file, "S7Losses");
-    stats.OUWins = ReadPlayerNumber(file, "OUWins");
-    stats.OULosses = ReadPlayerNumber(file, "OULosses");
-    stats.OU_LossAmount = ReadPlayerNumber(file, "OU_LossAmount");
-    stats.OU_WinAmount = ReadPlayerNumber(file, "OU_WinAmount");
-    stats.S7_LossAmount = ReadPlayerNumber(file, "S7_LossAmount");
-    stats.S7_WinAmount = ReadPlayerNumber(file, "S7_WinAmount");
-    return stats;
-}
-
 void WarnOfZeroStake(Game& game, const PlayerStatistics& s) {
     const std::string text = "CurrentStake=" + std::to_string(s.CurrentStake) + "\r\n" +
                              "CurrentBalance= " + std::to_string(s.CurrentBalance) + "\r\n" +
