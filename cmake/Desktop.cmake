@@ -25,6 +25,7 @@ if(DESKTOP_SOURCES)
     add_executable(verdelle src/app/verdelle_main.cpp)
     target_link_libraries(verdelle PRIVATE verdelle_desktop)
     add_dependencies(verdelle verdelle_data)
+    install(TARGETS verdelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 
   file(GLOB DESKTOP_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/desktop/*.cpp)

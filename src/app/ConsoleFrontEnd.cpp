@@ -73,7 +73,7 @@ int RunConsole(int argc, char** argv) {
     ProgramFolder folder;
     try {
         const auto exeDir = ExecutableDir(argv[0]);
-        folder = ProgramFolder::Locate(options.home, exeDir, exeDir);
+        folder = ProgramFolder::Locate(options.home, exeDir, ProgramFolder::InstalledDefaults(exeDir));
     } catch (const std::exception& e) {
         std::cerr << "verdelle-console: " << e.what() << "\n";
         return 2;

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     vd::QtErrorReporter startErrors;
     try {
         const std::filesystem::path exeDir = QApplication::applicationDirPath().toStdString();
-        const vd::ProgramFolder folder = vd::ProgramFolder::Locate(arguments.home, exeDir, exeDir);
+        const vd::ProgramFolder folder = vd::ProgramFolder::Locate(arguments.home, exeDir, vd::ProgramFolder::InstalledDefaults(exeDir));
 
         // 1. A second start while one runs ends at once, without a word.
         QLockFile lock(QDir(QString::fromStdString(folder.RootText())).filePath(QStringLiteral("verdelle.lock")));

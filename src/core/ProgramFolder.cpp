@@ -154,4 +154,9 @@ std::string ProgramFolder::StoredReference(const std::string& fullPath) const {
     return reference;
 }
 
+fs::path ProgramFolder::InstalledDefaults(const fs::path& executableDir) {
+    if (HasDataFolder(executableDir)) return executableDir;
+    return executableDir.parent_path() / "share" / "verdelle";
+}
+
 }  // namespace vd

@@ -19,6 +19,11 @@ public:
     // executable's folder when it holds Data (portable); else the per-user
     // data folder ($XDG_DATA_HOME/verdelle or ~/.local/share/verdelle), filled
     // from the installed defaults (installedDefaults) on first start.
+    // Where the defaults a new program folder is filled from lie: the
+    // executable's own folder when it holds Data (a build or an unpacked
+    // copy), else the installed share/verdelle beside the bin folder.
+    static std::filesystem::path InstalledDefaults(const std::filesystem::path& executableDir);
+
     static ProgramFolder Locate(const std::optional<std::filesystem::path>& homeOption,
                                 const std::filesystem::path& executableDir,
                                 const std::filesystem::path& installedDefaults);

@@ -163,3 +163,17 @@ TEST(ProgramFolderTest, LocatePerUserFolderIsCreatedFromTheDefaults) {
 
 }  // namespace
 }  // namespace vd
+
+namespace {
+
+TEST(ProgramFolderDefaults, InstalledDefaultsLieBesideTheProgram) {
+    vd::test::TempFolder root;
+    const auto build = root.Path() / "build";
+    vd::test::WriteTextFile(build / "Data" / "VDL.DAT", "");
+    EXPECT_EQ(vd::ProgramFolder::InstalledDefaults(build), build);
+    const auto bin = root.Path() / "usr" / "bin";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(vd::ProgramFolder::InstalledDefaults(bin), root.Path() / "usr" / "share" / "verdelle");
+}
+
+}  // namespace
