@@ -8,12 +8,15 @@
 #include "core/cDeck.h"
 #include "core/cHand.h"
 #include "core/cHands.h"
+#include "counting/LiveCount.h"
 #include "table/BetChips.h"
 #include "table/SideBets.h"
 #include "table/Table.h"
 #include "table/TableStartUp.h"
 #include "table/TableControls.h"
 #include "table/TableInput.h"
+#include "training/AutoTestRun.h"
+#include "training/ErrorLogging.h"
 
 namespace vd {
 
@@ -79,6 +82,12 @@ ConsoleCommands::Result ConsoleCommands::Dispatch(const std::string& command, co
     if (command == "s7" || command == "ou") return SideBetArea(command, args);
     if (command == "answer") return Answer(args);
     if (command == "stack") return Stack(args);
+    if (command == "count") {
+        ClickCountLabel(game_);  // a click on the count label: hide or show
+        return {};
+    }
+    if (command == "logging") return Logging(args);
+    if (command == "autotest") return AutoTest(args);
     return {Result::Error, "unknown command " + command};
 }
 
@@ -159,6 +168,33 @@ ConsoleCommands::Result ConsoleCommands::SideBetArea(const std::string& command,
         game_.sideBets().SuperSevensMouseUp(x, y, button);
     else
         game_.sideBets().OverUnderMouseUp(x, y, button);
+    return {};
+}
+
+ConsoleCommands::Result ConsoleCommands::Logging(const std::vector<std::string>& args) {
+    if (args.size() != 1) return {Result::Error, "logging takes start, stop or tick"};
+    if (args[0] == "start") {
+        if (!StartErrorLogging(game_)) return {Result::Error, "error logging needs a basic strategy in use"};
+    } else if (args[0] == "stop") {
+        StopErrorLogging(game_);
+    } else if (args[0] == "tick") {
+        ErrorLabelTick(game_);  // the window's error timer
+    } else {
+        return {Result::Error, "logging takes start, stop or tick"};
+    }
+    return {};
+}
+
+ConsoleCommands::Result ConsoleCommands::AutoTest(const std::vector<std::string>& args) {
+    int hands = 0;
+    if (args.size() != 1 || !ParseInt(args[0], hands) || hands <= 0)
+        return {Result::Error, "autotest takes a number of hands"};
+    if (!game_.st.Debug) return {Result::Error, "the automatic test run needs Debug=Yes in the Options of VDL.DAT"};
+    AutoTestRun run(game_);
+    AutoTestRun::Options options;
+    options.maxHands = hands;
+    if (!run.Run(options)) return {Result::Error, "the automatic test run did not start"};
+    std::cout << "autotest: " << run.HandsPlayed() << " hands\n";
     return {};
 }
 

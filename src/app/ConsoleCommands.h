@@ -32,6 +32,8 @@ private:
     Result SideBetArea(const std::string& command, const std::vector<std::string>& args);
     Result Answer(const std::vector<std::string>& args);
     Result Stack(const std::vector<std::string>& args);
+    Result Logging(const std::vector<std::string>& args);
+    Result AutoTest(const std::vector<std::string>& args);
 
     Game& game_;
     std::deque<bool>& answers_;

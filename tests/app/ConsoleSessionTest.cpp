@@ -134,3 +134,22 @@ TEST(ConsoleSession, AnswersAndErrorsAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConsoleSession, AutomaticTestRunWritesTheTrainingLog) {
+    TempFolder home;
+    // Without Debug the run is refused; with it, it plays and saves Test.log.
+    const auto refused = Lines(RunConsole("new\nautotest 3\nquit\n", "--seed 2", home));
+    EXPECT_TRUE(Contains(refused, "error: the automatic test run needs Debug=Yes in the Options of VDL.DAT"));
+
+    WriteTextFile(home.Path() / "Data" / "VDL.DAT", "[Options]\r\nDebug=Yes\r\n");
+    const auto lines = Lines(RunConsole("new\ncount\nautotest 5\nquit\n", "--seed 2", home));
+    EXPECT_TRUE(Contains(lines, "count: Hidden"));
+    EXPECT_TRUE(Contains(lines, "autotest: 5 hands"));
+    const std::string log = vd::test::ReadTextFile(home.Path() / "Data" / "Test.log");
+    EXPECT_EQ(log.rfind("Test Log...Created ", 0), 0u) << log.substr(0, 80);
+    EXPECT_NE(log.find("Starting Balance = 100"), std::string::npos);
+}
+
+}  // namespace
