@@ -64,13 +64,17 @@ bool HasDataFolder(const fs::path& folder) {
     return data && fs::is_directory(*data, error);
 }
 
-// Copies the installed defaults into the folder, leaving files that are
+// Copies the installed defaults (their Data and Sounds folders, nothing else:
+// the defaults may be a build folder) into the folder, leaving files that are
 // there already alone.
 void CopyDefaults(const fs::path& defaults, const fs::path& target) {
     fs::create_directories(target);
     std::error_code error;
     if (!defaults.empty() && fs::is_directory(defaults, error)) {
-        fs::copy(defaults, target, fs::copy_options::recursive | fs::copy_options::skip_existing);
+        for (const char* folder : {"Data", "Sounds"})
+            if (const auto from = FindNoCase(defaults, folder))
+                fs::copy(*from, target / from->filename(),
+                         fs::copy_options::recursive | fs::copy_options::skip_existing);
     }
     if (!FindNoCase(target, "Data")) fs::create_directories(target / "Data");
     if (!FindNoCase(target, "Sounds")) fs::create_directories(target / "Sounds");

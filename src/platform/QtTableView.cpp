@@ -176,6 +176,7 @@ void QtTableView::ShowCutCard(bool visible) {
 
 void QtTableView::ClearFelt() {
     w_.felt.picture = w_.felt.clean.copy();
+    w_.felt.pointer.reset();
     w_.ui.picFelt->update();
 }
 

@@ -131,6 +131,24 @@ TEST(ProgramFolderTest, LocateHomeOptionFillsANewFolderOnly) {
     EXPECT_FALSE(fs::exists(home / "Sounds" / "Echoes.mid"));
 }
 
+TEST(ProgramFolderTest, OnlyDataAndSoundsAreCopiedFromABuildFolder) {
+    // A build folder is its own defaults: the program, CMake's files, and a
+    // test's program folder inside it must not be copied along.
+    LocateFixture f;
+    const fs::path build = f.scratch.Path() / "build";
+    WriteTextFile(build / "Data" / "Single Deck.VDS", "default strategy");
+    WriteTextFile(build / "Sounds" / "Echoes.mid", "music");
+    WriteTextFile(build / "CMakeCache.txt", "cache");
+    WriteTextFile(build / "verdelle", "program");
+    const fs::path home = build / "e2e" / "home";
+    ProgramFolder::Locate(home, build, ProgramFolder::InstalledDefaults(build));
+    EXPECT_EQ(ReadTextFile(home / "Data" / "Single Deck.VDS"), "default strategy");
+    EXPECT_TRUE(fs::exists(home / "Sounds" / "Echoes.mid"));
+    EXPECT_FALSE(fs::exists(home / "CMakeCache.txt"));
+    EXPECT_FALSE(fs::exists(home / "verdelle"));
+    EXPECT_FALSE(fs::exists(home / "e2e"));
+}
+
 TEST(ProgramFolderTest, LocatePerUserFolderIsCreatedFromTheDefaults) {
     LocateFixture f;
     {
