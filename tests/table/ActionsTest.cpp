@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/cDeck.h"
 #include "core/cHand.h"
 #include "core/cHands.h"
@@ -21,6 +23,9 @@ struct RefusalCase {
     std::string plays;  // H hit, D double, P split, R surrender; the last one is refused
     const char* message;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class ActionRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -187,6 +192,9 @@ struct EndingCase {
     int32_t balance;
     const char* status;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 class HitEndings : public ::testing::TestWithParam<EndingCase> {};
 

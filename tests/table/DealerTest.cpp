@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/cDeck.h"
 #include "core/cHand.h"
 #include "core/cHands.h"
@@ -21,6 +23,9 @@ struct SettlementCase {
     int32_t balance;  // from 100, bet 10, after taking back any chips left in the circle
     int dealerCards;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const SettlementCase& c, std::ostream* out) { *out << c.name; }
 
 class Settlement : public ::testing::TestWithParam<SettlementCase> {};
 

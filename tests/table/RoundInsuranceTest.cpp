@@ -2,6 +2,8 @@
 // and hands settled once with the cards left on the table.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/cDeck.h"
 #include "core/cHand.h"
 #include "core/cHands.h"
@@ -20,6 +22,9 @@ struct InsuranceCase {
     bool insure;
     int32_t expectedBalance;  // from 100 at the table, bet 10
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const InsuranceCase& c, std::ostream* out) { *out << c.name; }
 
 class InsurancePaths : public ::testing::TestWithParam<InsuranceCase> {};
 
@@ -116,6 +121,9 @@ struct BlackJackCase {
     int32_t balanceAfterRound;
     int32_t won, lost, pushed;
 };
+
+// Cases print as their names in test listings.
+void PrintTo(const BlackJackCase& c, std::ostream* out) { *out << c.name; }
 
 class DealBlackJacks : public ::testing::TestWithParam<BlackJackCase> {};
 

@@ -23,6 +23,9 @@ struct AdvisorCase {
     std::function<void(GameState&)> arrange = nullptr;
 };
 
+// Cases print as their names in test listings.
+void PrintTo(const AdvisorCase& c, std::ostream* out) { *out << c.name; }
+
 const std::string kCrLf = "\r\n";
 
 std::vector<AdvisorCase> Cases() {
