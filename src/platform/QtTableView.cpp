@@ -138,6 +138,11 @@ void QtTableView::SetBalanceText(const std::string& text) {
     w_.ui.lblCurrentBalance->repaint();
 }
 
+void QtTableView::ApplyStatusColor(uint32_t) {
+    // The window takes the colour from ColorStatus, which the game has set.
+    w_.ApplyStatusColor();
+}
+
 void QtTableView::SetErrorLabel(const std::string& text, bool visible) {
     ShadowLabel* label = w_.ui.lblTrainingMode;
     QFont font = label->font();

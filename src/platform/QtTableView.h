@@ -45,6 +45,7 @@ public:
     void SetBetText(const std::string& text) override;
     void SetBalanceText(const std::string& text) override;
     void SetErrorLabel(const std::string& text, bool visible) override;
+    void ApplyStatusColor(uint32_t color) override;
     void DrawDeckBar(int32_t percent, const std::string& caption) override;
     void SetShuffleMarker(double fractionOfWidth) override;
     void ShowCutCard(bool visible) override;

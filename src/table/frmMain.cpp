@@ -477,7 +477,6 @@ bool frmMain::FormLoad() {
     ApplyStatusColor();
     // 5-10. Settings, rules and options, the card library.
     if (!LoadTable(*game_)) return false;
-    ApplyStatusColor();
     // 11. The screen must be large enough.
     if (!CheckScreenSize()) return false;
     // 12. Card back, status, an empty felt.

@@ -122,7 +122,6 @@ void frmMain::ScreenColorsCommand() {
     GameState& st = game_->st;
     st.ProgramSettings.SaveSetting("Options", "ColorStatus", static_cast<int64_t>(*color));
     game_->ApplyStatusColor(*color);
-    ApplyStatusColor();
 }
 
 }  // namespace vd
