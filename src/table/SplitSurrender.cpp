@@ -90,6 +90,11 @@ void Table::Split() {
         UpdateCurrentBalance(st.TableBalance);
         game_.PlaySoundIfOn("\\setchips.wav");
 
+        // An Over/Under bet is on the two cards dealt: decide it before the
+        // first split takes the second card away from them.
+        if (st.Sidebet == 3 && st.SideBetAmount != 0 && st.PlayerHands->Count() == 2)
+            game_.sideBets().SideBet_Handle();
+
         auto moved = hand->Take(2);
         game_.cards.DrawCard(CardSurface::Felt, moved->Absolute, x, kSplitHandY);
         moved->CurX = x;
