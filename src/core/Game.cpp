@@ -292,10 +292,8 @@ void Game::LoadRulesAndOptions() {
     step([&] {
         if (FileTitle(st.CountingSystem).empty()) st.CountingMode = false;
         if (!st.CountingMode) return;
-        UseCountingSystem(*this, LoadCountingSystemFile(*this, st.CountingSystem));
-        table().UpdateTrainingMode(st.LoggingMode    ? "Error Logging"
-                                   : st.TrainingMode ? "Basic/Counting"
-                                                     : "Counting");
+        // Already saved as in use: put it in use without writing it back.
+        ApplyCountingSystem(*this, LoadCountingSystemFile(*this, st.CountingSystem));
     });
 
     // 8. The current player's file (it need not exist yet).

@@ -135,6 +135,19 @@ void RecountShoe(Game& game) {
     }
 }
 
+void ApplyCountingSystem(Game& game, const CountingSystemValues& system) {
+    GameState& st = game.st;
+    st.CountingMode = true;
+    st.StartCount = system.StartCount;
+    st.CountValues = system.Values;
+    st.CountValues[0] = 0;
+    RecountShoe(game);
+    // Restarts the count even in the middle of a shoe: the cards already
+    // dealt were counted under another system or none.
+    st.RunningCount = st.StartCount;
+    game.table().UpdateTrainingMode(TrainingCaptionWhenCounting(st));
+}
+
 bool UseCountingSystem(Game& game, const CountingSystemValues& system) {
     try {
         GameState& st = game.st;
@@ -144,15 +157,7 @@ bool UseCountingSystem(Game& game, const CountingSystemValues& system) {
                 "enter Counting Mode.");
             return false;
         }
-        st.CountingMode = true;
-        st.StartCount = system.StartCount;
-        st.CountValues = system.Values;
-        st.CountValues[0] = 0;
-        RecountShoe(game);
-        // Restarts the count even in the middle of a shoe: the cards already
-        // dealt were counted under another system or none.
-        st.RunningCount = st.StartCount;
-        game.table().UpdateTrainingMode(TrainingCaptionWhenCounting(st));
+        ApplyCountingSystem(game, system);
         st.ProgramSettings.SaveSettings(
             "Options", {{"CountingMode", "True"},
                         {"CountingSystem", "\\DATA\\" + FileTitle(st.CountingSystem) + ".VDC"}});

@@ -55,9 +55,13 @@ void LoadCountingSystem(Game& game, CountingEditor& editor, const std::string& c
 // Save as: `chosenFile` is the name picked in the file chooser, empty when
 // cancelled (CountingSystem is then emptied and nothing is written).
 void SaveCountingSystem(Game& game, CountingEditor& editor, const std::string& chosenFile);
-// Use: puts the values in use and switches counting mode on. Returns true
-// when the editor should close; false when refused (no system file named)
-// or failed.
+// Puts the values in use (counting mode on, the shoe recounted, the count
+// restarted, the training caption) without saving anything: start-up uses it
+// for the system the settings already name. Throws on failure.
+void ApplyCountingSystem(Game& game, const CountingSystemValues& system);
+// Use: puts the values in use, switches counting mode on and saves both in
+// VDL.DAT. Returns true when the editor should close; false when refused (no
+// system file named) or failed.
 bool UseCountingSystem(Game& game, const CountingSystemValues& system);
 // Stop Using: counting mode off. The editor closes afterwards in every case.
 void StopUsingCountingSystem(Game& game);

@@ -59,12 +59,7 @@ void Table::DealToPlayer() {
         Log("DealtoPlayer - " + card->Name);
         hand->Add(std::move(card));
 
-        if (st.SideBetAmount != 0 && st.Sidebet == 2) {
-            if (handCount == 1 && hand->Count() >= 3 && hand->Item(3)->Value == 7)
-                game_.sideBets().SideBet_Handle();
-            else
-                game_.view.SetSideBetLook(TableView::SideBetArea::SuperSevens, TableView::SideBetLook::Lost);
-        }
+        game_.sideBets().SuperSevensOnHit();
 
         const bool lastHand = handCount == 1 || n == handCount;
         if (st.SixCardPlayerWin != 0 && hand->Count() == 6 && hand->HardTotal() <= 21) {

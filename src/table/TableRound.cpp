@@ -243,16 +243,7 @@ void Table::NewHand() {
         });
         step([&] { NewHandDeal(); });
         step([&] { st.DealerHasBlackJack = st.DealerHand && st.DealerHand->SoftTotal() == 21; });
-        step([&] {
-            if (st.Sidebet != 2 || !st.PlayerHand || st.PlayerHand->Count() < 1) return;
-            if (st.PlayerHand->Item(1)->Value == 7) {
-                game_.sideBets().SideBet_Handle();
-            } else if (st.SideBetAmount != 0) {
-                game_.view.SetSideBetLook(TableView::SideBetArea::SuperSevens, TableView::SideBetLook::Lost);
-                st.SideBetSettledAmount = 1;
-                UpdatePlayerStats(game_, 10, false);
-            }
-        });
+        step([&] { game_.sideBets().DecideSuperSevensAtDeal(); });
         step([&] { NewHandInsuranceOffer(); });
         step([&] { NewHandPeek(); });
         // The deal may have ended the hand already (a dealer BlackJack seen at
