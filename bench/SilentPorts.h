@@ -35,7 +35,6 @@ public:
     void ClearFelt() override {}
     void RepaintChipArea() override {}
     void ShowHandPointer(int32_t, int32_t) override {}
-    void HideHandPointer() override {}
     void DrawBettedChips(const std::vector<ChipPicture>&) override {}
     void DrawInsuranceChips(const std::vector<ChipPicture>&) override {}
     void DrawPlayerChips(const std::vector<ChipPicture>&) override {}

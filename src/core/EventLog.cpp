@@ -202,6 +202,9 @@ void EventLogView::SetErrorLabel(const std::string& t, bool v) {
     if (v) log_.Line("error label: " + t);
     if (inner_) inner_->SetErrorLabel(t, v);
 }
+void EventLogView::ApplyStatusColor(uint32_t color) {
+    if (inner_) inner_->ApplyStatusColor(color);
+}
 void EventLogView::DrawDeckBar(int32_t percent, const std::string& caption) {
     // The gauge is redrawn with every card; only a change is worth a line.
     if (percent != lastDeckBar_ || !caption.empty()) {
@@ -225,9 +228,6 @@ void EventLogView::RepaintChipArea() {
 void EventLogView::ShowHandPointer(int32_t x, int32_t y) {
     log_.Line("pointer: " + std::to_string(x) + " " + std::to_string(y));
     if (inner_) inner_->ShowHandPointer(x, y);
-}
-void EventLogView::HideHandPointer() {
-    if (inner_) inner_->HideHandPointer();
 }
 void EventLogView::DrawBettedChips(const std::vector<ChipPicture>& c) {
     log_.Line("circle chips:" + Chips(c));

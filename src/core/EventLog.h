@@ -77,13 +77,13 @@ public:
     void SetBetText(const std::string& t) override;
     void SetBalanceText(const std::string& t) override;
     void SetErrorLabel(const std::string& t, bool v) override;
+    void ApplyStatusColor(uint32_t color) override;
     void DrawDeckBar(int32_t percent, const std::string& caption) override;
     void SetShuffleMarker(double f) override;
     void ShowCutCard(bool v) override;
     void ClearFelt() override;
     void RepaintChipArea() override;
     void ShowHandPointer(int32_t x, int32_t y) override;
-    void HideHandPointer() override;
     void DrawBettedChips(const std::vector<ChipPicture>& c) override;
     void DrawInsuranceChips(const std::vector<ChipPicture>& c) override;
     void DrawPlayerChips(const std::vector<ChipPicture>& c) override;

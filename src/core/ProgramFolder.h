@@ -44,7 +44,6 @@ public:
     // ("\DATA\name.ext"); a path elsewhere is returned unchanged.
     std::string StoredReference(const std::string& fullPath) const;
 
-    std::filesystem::path DataFolder() const { return Resolve("\\Data"); }
     std::filesystem::path SoundsFolder() const { return Resolve("\\Sounds"); }
     std::filesystem::path SettingsFile() const { return Resolve("\\Data\\VDL.DAT"); }
 

@@ -58,7 +58,6 @@ public:
     virtual void ClearFelt() = 0;
     virtual void RepaintChipArea() = 0;
     virtual void ShowHandPointer(int32_t x, int32_t y) = 0;
-    virtual void HideHandPointer() = 0;
 
     // --- chips: each chip picture of a collection at its place ------------
     struct ChipPicture {

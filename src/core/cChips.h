@@ -18,7 +18,6 @@ public:
     int32_t Count() const { return static_cast<int32_t>(chips_.size()); }
     cChip* Item(int32_t position) const;  // 1-based, null when out of range
     const std::vector<std::unique_ptr<cChip>>& Chips() const { return chips_; }
-    void Clear() { chips_.clear(); }
 
 private:
     std::vector<std::unique_ptr<cChip>> chips_;

@@ -15,7 +15,6 @@ public:
     explicit QtErrorReporter(QWidget* owner = nullptr) : owner_(owner) {}
 
     // The window that owns the report box (the table window once it is up).
-    void SetOwner(QWidget* owner) { owner_ = owner; }
     // The splash window to close before a report is shown; it may close
     // itself at any time.
     void SetSplash(QWidget* splash) { splash_ = splash; }

@@ -192,11 +192,6 @@ void QtTableView::ShowHandPointer(int32_t x, int32_t y) {
     w_.ui.picFelt->update();
 }
 
-void QtTableView::HideHandPointer() {
-    w_.felt.pointer.reset();
-    w_.ui.picFelt->update();
-}
-
 void QtTableView::DrawBettedChips(const std::vector<ChipPicture>& chips) {
     w_.felt.betChips = chips;
     w_.ui.picFelt->update();

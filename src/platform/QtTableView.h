@@ -52,7 +52,6 @@ public:
     void ClearFelt() override;
     void RepaintChipArea() override;
     void ShowHandPointer(int32_t x, int32_t y) override;
-    void HideHandPointer() override;
     void DrawBettedChips(const std::vector<ChipPicture>& chips) override;
     void DrawInsuranceChips(const std::vector<ChipPicture>& chips) override;
     void DrawPlayerChips(const std::vector<ChipPicture>& chips) override;

@@ -65,7 +65,6 @@ public:
     Game& game() { return *game_; }
     QtTableView& view() { return view_; }
     QtCardLibrary& cardLibrary() { return cards_; }
-    QtErrorReporter& errorReporter() { return errors_; }
 
     // Lays out every region for the window's size (also run by the house
     // rules and play set dialogs when they close).
@@ -159,7 +158,6 @@ public:
     void ApplyStatusColor();
     // Starts or stops the error label's timer (tmrError).
     void SetErrorTimer(bool running);
-    QTimer& ErrorTimer() { return tmrError_; }
 
     // Runs one user command on the engine: nothing else of the user's runs
     // meanwhile, the event log is written out afterwards.
@@ -193,7 +191,6 @@ private:
     void PaintFeltOverlay(QPainter& painter);
     void PaintGauge(QPainter& painter);
     void PaintButtonLook(QPainter& painter, const ButtonOverlay& look, bool actionButtons);
-    QPointF FeltPoint(QPointF containerPoint) const;
     bool OnBetChip(QPointF feltPoint) const;
 
     void NewGameCommand();

@@ -77,6 +77,7 @@ public:
     void SetErrorLabel(const std::string& t, bool v) override {
         events.push_back("error label: " + t + (v ? "" : " (hidden)"));
     }
+    void ApplyStatusColor(uint32_t c) override { events.push_back("status color: " + std::to_string(c)); }
     void DrawDeckBar(int32_t percent, const std::string& caption) override {
         events.push_back("deckbar: " + std::to_string(percent) + (caption.empty() ? "" : " " + caption));
     }
@@ -87,7 +88,6 @@ public:
     void ShowHandPointer(int32_t x, int32_t y) override {
         events.push_back("pointer: " + std::to_string(x) + " " + std::to_string(y));
     }
-    void HideHandPointer() override { events.push_back("pointer hidden"); }
     static std::string Chips(const std::vector<ChipPicture>& chips) {
         std::string s;
         for (const auto& c : chips) s += " " + std::to_string(c.value);
