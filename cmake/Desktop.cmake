@@ -43,7 +43,3 @@ foreach(script IN LISTS E2E_SCRIPTS)
   # cores make each other's waits run out.
   set_tests_properties(e2e.${script_name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK e2e)
 endforeach()
-# The counting run's typed name does not reach the file chooser's name box
-# on every run (the chooser shows with the box focused, yet the keys are
-# lost); it stays off until the run picks the file in a way that always works.
-set_tests_properties(e2e.counting PROPERTIES DISABLED TRUE)

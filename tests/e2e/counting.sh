@@ -76,31 +76,13 @@ e2e_log "editor $EDITOR"
 sleep 0.3
 e2e_shot counting-editor
 e2e_keys "$EDITOR" alt+o
-CHOOSER=
-deadline=$((SECONDS + E2E_WAIT))
-while ((SECONDS <= deadline)) && [[ -z "$CHOOSER" ]]; do
-    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name 'Open Counting System' 2>/dev/null); do CHOOSER=$id; done
-    sleep 0.2
-done
-[[ -n "$CHOOSER" ]] || e2e_fail "no file chooser after Open"
+CHOOSER=$(e2e_wait_titled '^Open Counting System$') || e2e_fail "no file chooser after Open"
 # The program's own file chooser takes the typed name of a file of its list.
-# On a busy machine the first keys can come before the chooser has the
-# keyboard: the name is typed again (over what the box holds) until it closes.
-chooser_open() {
-    xdotool search --onlyvisible --pid "$PROGRAM_PID" --name 'Open Counting System' 2>/dev/null | grep -qx "$CHOOSER"
-}
-for attempt in 1 2 3; do
-    e2e_focus "$CHOOSER"
-    sleep 0.5
-    xdotool key ctrl+a
-    xdotool type --delay 40 "Hi-Opt II" || e2e_fail "xdotool type"
-    xdotool key Return
-    deadline=$((SECONDS + E2E_WAIT / 3))
-    while chooser_open && ((SECONDS <= deadline)); do sleep 0.2; done
-    chooser_open || break
-    e2e_log "the chooser is still open after typing the name (attempt $attempt)"
-done
-chooser_open && e2e_fail "the file chooser did not take the name Hi-Opt II"
+e2e_focus "$CHOOSER"
+sleep 0.2
+xdotool type --delay 40 "Hi-Opt II" || e2e_fail "xdotool type"
+xdotool key Return
+e2e_wait_untitled '^Open Counting System$' || e2e_fail "the file chooser did not take the name Hi-Opt II"
 e2e_shot counting-editor-hi-opt-ii
 mark=$(e2e_mark)
 e2e_keys "$EDITOR" alt+u
@@ -125,7 +107,20 @@ e2e_expect_re "$mark" "count: -1 / -?[0-9]+" "the count after the dealer's cards
 sleep 0.3
 e2e_shot counting-hand
 
+# The Hi-Opt II running count of the flash cards dealt after MARK: the flash
+# shoe holds one deck and starts its count at 0, and again after its last card.
+flash_running_count() {
+    tail -n +"$(($1 + 1))" "$EVENTS" | sed -n 's/^deal: flash cards \(.\).* up .*/\1/p' | awk '
+        BEGIN { split("A 0 2 1 3 1 4 2 5 2 6 1 7 1 8 0 9 0 T -2 J -2 Q -2 K -2", t, " ")
+                for (i = 1; i < 26; i += 2) tag[t[i]] = t[i + 1] }
+        { rank[NR] = $1 }
+        END { from = NR - (NR % 52 == 0 && NR > 0 ? 52 : NR % 52)
+              for (i = from + 1; i <= NR; i++) count += tag[rank[i]]
+              print count + 0 }'
+}
+
 # --- Training > Card Counting > Flash Cards: flip, auto flip, show the count ---------
+FLASH_MARK=$(e2e_mark)
 e2e_keys "$TABLE" alt+t c f
 FLASH=$(e2e_find_dialog "$TABLE") || e2e_fail "no flash cards window"
 sleep 0.3
@@ -137,6 +132,33 @@ sleep 3
 e2e_keys "$FLASH" p
 sleep 0.3
 e2e_shot flash-cards-auto
+
+# Count down: one deck in 10 seconds (the last entry of the Count Down list,
+# reached with Tab from the Cards list), on auto flip. When the deck has
+# passed, the program asks for the running count: the count the window
+# showed last is given, and the window says it is right.
+e2e_keys "$FLASH" Tab Tab End
+sleep 0.3
+e2e_keys "$FLASH" p
+QUESTION=
+deadline=$((SECONDS + E2E_WAIT + 10))
+while [[ -z "$QUESTION" ]] && ((SECONDS <= deadline)); do
+    for id in $(e2e_titled '^Flash Cards$'); do [[ "$id" != "$FLASH" ]] && QUESTION=$id; done
+    sleep 0.2
+done
+[[ -n "$QUESTION" ]] || e2e_fail "the count-down asked for no running count"
+RUNNING=$(flash_running_count "$FLASH_MARK")
+e2e_shot flash-cards-question
+e2e_focus "$QUESTION"
+xdotool key ctrl+a
+xdotool type --delay 40 -- "$RUNNING"
+xdotool key Return
+deadline=$((SECONDS + E2E_WAIT))
+while e2e_titled '^Flash Cards$' | grep -qx "$QUESTION" && ((SECONDS <= deadline)); do sleep 0.1; done
+e2e_titled '^Flash Cards$' | grep -qx "$QUESTION" && e2e_fail "the running count question did not take the answer $RUNNING"
+e2e_log "answered the running count $RUNNING"
+sleep 0.3
+e2e_shot flash-cards-answered
 e2e_keys "$FLASH" Escape
 deadline=$((SECONDS + E2E_WAIT))
 while e2e_windows | grep -qx "$FLASH" && ((SECONDS <= deadline)); do sleep 0.1; done

@@ -14,16 +14,7 @@ source "$HERE/lib/xdrive.sh"
 e2e_setup "${1:?usage: help.sh <path-to-verdelle> <work-dir>}" "${2:?work dir}"
 
 # The help window's title names the topic shown (none for the contents): waits for it.
-help_window() {
-    local deadline=$((SECONDS + E2E_WAIT)) id
-    while ((SECONDS <= deadline)); do
-        id=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^Verdelle Help${1:+ - $1}\$" 2>/dev/null |
-            tail -1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+help_window() { e2e_wait_titled "^Verdelle Help${1:+ - $1}\$"; }
 
 e2e_start_xvfb 1280x800
 EVENTS="$WORK/events.txt"
@@ -37,8 +28,7 @@ e2e_shot table-topic "$HELP"
 
 # From the bank, open modally over the table.
 e2e_keys "$TABLE" ctrl+a
-BANK=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" --name '^Bank/Player Statistics$' | tail -1)
-[[ -n "$BANK" ]] || e2e_fail "no bank"
+BANK=$(e2e_wait_titled '^Bank/Player Statistics$') || e2e_fail "no bank"
 e2e_keys "$BANK" F1
 HELP=$(help_window "Bank & Players") || e2e_fail "F1 in the bank opened no help on the bank"
 # The help takes the keyboard over the modal bank: a search finds topics.
@@ -49,7 +39,10 @@ xdotool key Return
 help_window "Trip Stake Calculator" >/dev/null || e2e_fail "a search typed into the help over the bank found nothing"
 e2e_shot search-over-the-bank
 e2e_keys "$BANK" Escape
-sleep 1
+# Closing the bank without a current player asks whether to choose one: No.
+QUESTION=$(e2e_wait_titled '^Attention$') || e2e_fail "closing the bank without a player asked nothing"
+e2e_keys "$QUESTION" alt+n
+e2e_wait_untitled '^Bank/Player Statistics$' || e2e_fail "the bank did not close"
 help_window "Trip Stake Calculator" >/dev/null || e2e_fail "the help closed with the bank"
 
 e2e_keys "$TABLE" alt+h Return

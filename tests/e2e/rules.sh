@@ -21,34 +21,14 @@ mkdir -p "$WORK/home" || e2e_fail "cannot make $WORK/home"
 EVENTS="$WORK/events.txt"
 DATA="$WORK/home/Data"
 
-# The visible windows of the program with exactly this caption.
-window_named() {
-    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "^$1\$" 2>/dev/null
-}
-
-# Waits for the window with this caption and prints its id.
+# Waits for the window with exactly this caption and prints its id.
 wait_window() {
-    local caption=$1 deadline=$((SECONDS + E2E_WAIT)) id
-    while ((SECONDS <= deadline)); do
-        id=$(window_named "$caption" | head -n 1)
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        e2e_program_alive || e2e_fail "the program ended while waiting for the window \"$caption\""
-        sleep 0.1
-    done
-    e2e_fail "no window \"$caption\" within ${E2E_WAIT}s"
+    e2e_wait_titled "^$1\$" || e2e_fail "no window \"$1\" within ${E2E_WAIT}s"
 }
 
-# Waits until the window with this caption has gone.
+# Waits until the window with this caption has closed.
 wait_gone() {
-    local caption=$1 deadline=$((SECONDS + E2E_WAIT))
-    while ((SECONDS <= deadline)); do
-        [[ -z "$(window_named "$caption")" ]] && return 0
-        sleep 0.1
-    done
-    e2e_fail "the window \"$caption\" did not close within ${E2E_WAIT}s"
+    e2e_wait_untitled "^$1\$" || e2e_fail "the window \"$1\" did not close within ${E2E_WAIT}s"
 }
 
 # The stored value of KEY in SECTION of FILE (first match, CR removed).
@@ -180,7 +160,7 @@ e2e_keys "$SETS" Return
 # captioned as the table is).
 deadline=$((SECONDS + E2E_WAIT))
 while ((SECONDS <= deadline)) && ! grep -qFx "status: Bets Please..." <(tail -n +"$((mark + 1))" "$EVENTS"); do
-    for window in $(window_named Verdelle); do
+    for window in $(e2e_titled "^Verdelle\$"); do
         [[ "$window" != "$TABLE" ]] && e2e_dismiss "$window" "the new game's message"
     done
     sleep 0.2

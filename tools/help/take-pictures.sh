@@ -36,15 +36,7 @@ newest_window() {
     return 1
 }
 # The window whose title begins with TITLE (menus are windows too).
-titled_window() {
-    local deadline=$((SECONDS + E2E_WAIT)) id
-    while ((SECONDS <= deadline)); do
-        id=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^$1" 2>/dev/null | tail -1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+titled_window() { e2e_wait_titled "^$1"; }
 # picture NAME WINDOW: the window alone, as the page shows it.
 picture() {
     sleep 0.6

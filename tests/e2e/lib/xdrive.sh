@@ -197,9 +197,40 @@ e2e_refuse() {
 
 e2e_program_alive() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
-# The visible top-level windows of the program, one id a line (all carry the
-# program's title; the name also keeps the root window out).
+# The visible top-level windows of the program, one id a line. xdotool's
+# search matches any of its conditions unless told --all: this lists every
+# window of the program's pid, and the name keeps the root window out.
 e2e_windows() { xdotool search --onlyvisible --pid "$PROGRAM_PID" --name 'Verdelle' 2>/dev/null; }
+
+# e2e_titled REGEX: the visible windows of the program whose title matches
+# REGEX (both conditions: without --all, xdotool lists every window of the
+# pid, in no set order).
+e2e_titled() {
+    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$1" 2>/dev/null
+}
+
+# e2e_wait_titled REGEX: waits for a window of the program whose title
+# matches REGEX and prints its id (the newest when there are several).
+e2e_wait_titled() {
+    local regex=$1 deadline=$((SECONDS + E2E_WAIT)) id
+    while ((SECONDS <= deadline)); do
+        id=$(e2e_titled "$regex" | tail -n 1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        e2e_program_alive || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_wait_untitled REGEX: waits until no window of the program has a title matching REGEX.
+e2e_wait_untitled() {
+    local regex=$1 deadline=$((SECONDS + E2E_WAIT))
+    while ((SECONDS <= deadline)); do
+        [[ -z "$(e2e_titled "$regex")" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # Width of a window.
 e2e_window_width() {
