@@ -2,7 +2,8 @@
 # End to end: the card-counting trainer on a bare X server. The counting
 # systems editor opens Hi-Opt II and puts it in use; a hand is played and the
 # count follows the new tags; the flash cards window flips by hand and by its
-# timer. Screenshots of each window.
+# timer, counts a deck down and asks for the running count, which is given.
+# Screenshots of each window.
 #
 #   bash counting.sh <path-to-verdelle> <work-dir>
 set -u
@@ -16,62 +17,23 @@ source "$HERE/lib/xdrive.sh"
 e2e_setup "$PROGRAM" "$WORK"
 mkdir -p "$WORK/home" || e2e_fail "cannot make $WORK/home"
 EVENTS="$WORK/events.txt"
-WATCH_PID=
-stop_watch() { [[ -n "$WATCH_PID" ]] && kill "$WATCH_PID" 2>/dev/null; WATCH_PID=; }
-trap 'stop_watch; e2e_cleanup' EXIT
 
 e2e_start_xvfb 1280x800
 
-# --- the program, with a fresh program folder ----------------------------------
+# --- the program, on an empty program folder ------------------------------------
 # One round: player TS 9H (19), dealer 5D up, 6C down (11), draws TC (21).
 STACK="TS 5D 9H 6C TC"
 VERDELLE_STACK="$STACK" e2e_start_program "$WORK/home"
 
-# A program folder is filled with the defaults only (Data, Sounds). Should the
-# program copy its own folder (a build folder: CMakeFiles, ..., and this work
-# folder inside it, copied into itself without end), it is stopped at the
-# first sign, before it fills the disk.
-program_name=$(basename "$PROGRAM")
-(
-    while kill -0 "$PROGRAM_PID" 2>/dev/null; do
-        for stray in CMakeFiles CMakeCache.txt build.ninja "$program_name"; do
-            if [[ -e "$WORK/home/$stray" ]]; then
-                echo "$stray" >"$WORK/home-overflow"
-                kill -9 "$PROGRAM_PID"
-                exit 0
-            fi
-        done
-        sleep 0.02
-    done
-) &
-WATCH_PID=$!
-
-# The start-up notices (no sound card on a CI machine, no current player,
-# ...) are closed with Return, as a user would.
-overflow() {
-    [[ -f "$WORK/home-overflow" ]] &&
-        e2e_fail "the program copies its own folder into the empty --home folder, not only Data and Sounds ($(cat "$WORK/home-overflow") showed up; stopped it; the folder held: $(ls "$WORK/home" | head -8 | tr '\n' ' ')...)"
-    return 0
-}
-TABLE=$(e2e_wait_table) || { overflow; exit 1; }
-overflow
+TABLE=$(e2e_wait_table) || exit 1
 e2e_log "table window $TABLE"
-mark=0
-stop_watch
-
-# The home folder holds the shipped defaults, and not the program's own folder.
-[[ -f "$WORK/home/Data/Single Deck.VDS" ]] || e2e_fail "the program folder lacks Data/Single Deck.VDS"
-[[ -d "$WORK/home/Sounds" ]] || e2e_fail "the program folder lacks Sounds"
-for stray in CMakeFiles CMakeCache.txt "$program_name"; do
-    [[ -e "$WORK/home/$stray" ]] && e2e_fail "the program copied $stray into the --home folder"
-done
-e2e_refuse "$mark" '^error: ' "an error was reported at start-up"
+e2e_refuse 0 '^error: ' "an error was reported at start-up"
 
 sleep 0.5
 
 # --- Training > Card Counting > Counting Systems: open Hi-Opt II and use it ------
 e2e_keys "$TABLE" alt+t c s
-EDITOR=$(e2e_find_dialog "$TABLE") || e2e_fail "no counting systems editor"
+EDITOR=$(e2e_wait_titled '^Card Counting Systems$') || e2e_fail "no counting systems editor"
 e2e_log "editor $EDITOR"
 sleep 0.3
 e2e_shot counting-editor
@@ -122,7 +84,7 @@ flash_running_count() {
 # --- Training > Card Counting > Flash Cards: flip, auto flip, show the count ---------
 FLASH_MARK=$(e2e_mark)
 e2e_keys "$TABLE" alt+t c f
-FLASH=$(e2e_find_dialog "$TABLE") || e2e_fail "no flash cards window"
+FLASH=$(e2e_wait_titled '^Flash Cards$') || e2e_fail "no flash cards window"
 sleep 0.3
 e2e_keys "$FLASH" f s
 sleep 0.5

@@ -90,4 +90,29 @@ void SelectingBox::focusInEvent(QFocusEvent* event) {
     if (isEnabled() && !text().isEmpty()) QTimer::singleShot(0, this, [this] { selectAll(); });
 }
 
+FileButtonRow AddFileButtonRow(QWidget* dialog, QBoxLayout* outer, const char* openName, const FileButtonTips& tips) {
+    auto button = [dialog](const char* name, const QString& caption, const QString& tip) {
+        auto* made = new QPushButton(caption, dialog);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        if (!tip.isEmpty()) made->setToolTip(tip);
+        return made;
+    };
+    FileButtonRow row;
+    row.open = button(openName, QStringLiteral("Ope&n"), tips.open);
+    row.save = button("cmdSave", QStringLiteral("&Save as..."), tips.save);
+    row.ok = button("cmdOK", QStringLiteral("&OK"), tips.ok);
+    row.ok->setDefault(true);
+    row.cancel = button("cmdCancel", QStringLiteral("&Cancel"), {});
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(12, 4, 12, 0);
+    buttons->addWidget(row.open);
+    buttons->addWidget(row.save);
+    buttons->addStretch(1);
+    buttons->addWidget(row.ok);
+    buttons->addWidget(row.cancel);
+    outer->addLayout(buttons);
+    return row;
+}
+
 }  // namespace vd

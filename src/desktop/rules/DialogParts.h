@@ -48,8 +48,10 @@ BandLabel* BandCaption(QWidget* band, const QString& name, const QString& captio
 
 }  // namespace vd
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace vd {
 
@@ -70,5 +72,21 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
+
+// The row of buttons at the foot of the option dialogs: Open and Save as...
+// at the left, OK (the default) and Cancel at the right. Return in a list or
+// a box means OK, so no other button takes it.
+struct FileButtonRow {
+    QPushButton* open = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+struct FileButtonTips {
+    QString open;
+    QString save;
+    QString ok;
+};
+FileButtonRow AddFileButtonRow(QWidget* dialog, QBoxLayout* outer, const char* openName, const FileButtonTips& tips);
 
 }  // namespace vd

@@ -219,26 +219,13 @@ void frmGameOptions::BuildControls() {
     body->addWidget(sound, 1, 2);
     outer->addLayout(body);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 0);
-    auto button = [this](const char* name, const QString& caption, const QString& tip) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        return b;
-    };
-    cmdLoad_ = button("cmdLoad", QStringLiteral("Ope&n"), QStringLiteral("Load a Saved Game Options Set."));
-    cmdSave_ = button("cmdSave", QStringLiteral("&Save as..."), QStringLiteral("Save the Current Game Options Set."));
-    cmdOK_ = button("cmdOK", QStringLiteral("&OK"), {});
-    cmdOK_->setDefault(true);
-    cmdCancel_ = button("cmdCancel", QStringLiteral("&Cancel"), {});
-    buttons->addWidget(cmdLoad_);
-    buttons->addWidget(cmdSave_);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
-    outer->addLayout(buttons);
+    const FileButtonRow row = AddFileButtonRow(
+        this, outer, "cmdLoad",
+        {QStringLiteral("Load a Saved Game Options Set."), QStringLiteral("Save the Current Game Options Set."), {}});
+    cmdLoad_ = row.open;
+    cmdSave_ = row.save;
+    cmdOK_ = row.ok;
+    cmdCancel_ = row.cancel;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -169,26 +169,13 @@ void frmHouseRules::BuildControls() {
     outer->addLayout(body);
 
     // --- the buttons -----------------------------------------------------------------
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 0);
-    auto button = [this](const char* name, const QString& caption, const QString& tip) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        return b;
-    };
-    cmdLoad_ = button("cmdLoad", QStringLiteral("Ope&n"), QStringLiteral("Load Saved House Rules."));
-    cmdSave_ = button("cmdSave", QStringLiteral("&Save as..."), QStringLiteral("Save Current House Rules"));
-    cmdOK_ = button("cmdOK", QStringLiteral("&OK"), {});
-    cmdOK_->setDefault(true);
-    cmdCancel_ = button("cmdCancel", QStringLiteral("&Cancel"), {});
-    buttons->addWidget(cmdLoad_);
-    buttons->addWidget(cmdSave_);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
-    outer->addLayout(buttons);
+    const FileButtonRow row =
+        AddFileButtonRow(this, outer, "cmdLoad",
+                         {QStringLiteral("Load Saved House Rules."), QStringLiteral("Save Current House Rules"), {}});
+    cmdLoad_ = row.open;
+    cmdSave_ = row.save;
+    cmdOK_ = row.ok;
+    cmdCancel_ = row.cancel;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -88,26 +88,14 @@ void frmPlaySets::BuildControls() {
     }
     outer->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(12, 4, 12, 0);
-    auto button = [this](const char* name, const QString& caption, const QString& tip) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        return b;
-    };
-    cmdOpen_ = button("cmdOpen", QStringLiteral("Ope&n"), QStringLiteral("Open a Saved Play Set."));
-    cmdSave_ = button("cmdSave", QStringLiteral("&Save as..."), QStringLiteral("Save the Current Play Set"));
-    cmdOK_ = button("cmdOK", QStringLiteral("&OK"), QStringLiteral("Start using the Current Play Set."));
-    cmdOK_->setDefault(true);
-    cmdCancel_ = button("cmdCancel", QStringLiteral("&Cancel"), {});
-    buttons->addWidget(cmdOpen_);
-    buttons->addWidget(cmdSave_);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
-    outer->addLayout(buttons);
+    const FileButtonRow row =
+        AddFileButtonRow(this, outer, "cmdOpen",
+                         {QStringLiteral("Open a Saved Play Set."), QStringLiteral("Save the Current Play Set"),
+                          QStringLiteral("Start using the Current Play Set.")});
+    cmdOpen_ = row.open;
+    cmdSave_ = row.save;
+    cmdOK_ = row.ok;
+    cmdCancel_ = row.cancel;
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOpen_, &QPushButton::clicked, this, [this] {
