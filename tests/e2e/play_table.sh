@@ -16,52 +16,14 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=lib/xdrive.sh
 source "$HERE/lib/xdrive.sh"
 
-[[ -x "$PROGRAM" ]] || e2e_fail "no program at $PROGRAM"
-for tool in Xvfb xdotool /usr/bin/import; do
-    command -v "$tool" >/dev/null || e2e_fail "$tool is not installed"
-done
-
-case "$WORK" in /*) ;; *) WORK="$PWD/$WORK" ;; esac
-[[ "$WORK" != / && "$(basename "$WORK")" != . ]] || e2e_fail "unfit work folder: $WORK"
-rm -rf "$WORK"
-mkdir -p "$WORK/home" "$WORK/shots" || e2e_fail "cannot make $WORK"
+e2e_setup "$PROGRAM" "$WORK"
+mkdir -p "$WORK/home" || e2e_fail "cannot make $WORK/home"
 EVENTS="$WORK/events.txt"
-PROGRAM_PID=
-XVFB_PID=
 WATCH_PID=
+stop_watch() { [[ -n "$WATCH_PID" ]] && kill "$WATCH_PID" 2>/dev/null; WATCH_PID=; }
+trap 'stop_watch; e2e_cleanup' EXIT
 
-RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/verdelle-e2e-XXXXXX") || e2e_fail "mktemp"
-chmod 700 "$RUNTIME_DIR"
-export XDG_RUNTIME_DIR="$RUNTIME_DIR"
-
-cleanup() {
-    [[ -n "$WATCH_PID" ]] && kill "$WATCH_PID" 2>/dev/null
-    if [[ -n "$PROGRAM_PID" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
-        kill "$PROGRAM_PID" 2>/dev/null
-        sleep 0.5
-        kill -9 "$PROGRAM_PID" 2>/dev/null
-    fi
-    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$RUNTIME_DIR"
-}
-trap cleanup EXIT
-
-# --- the X server: Xvfb picks a free display itself and writes it to a file ---
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-display_number=
-for _ in $(seq 300); do
-    # The number is complete once its line ends.
-    if [[ -s "$WORK/display" ]] && (($(wc -l <"$WORK/display") >= 1)); then
-        display_number=$(tr -dc 0-9 <"$WORK/display")
-        break
-    fi
-    kill -0 "$XVFB_PID" 2>/dev/null || e2e_fail "Xvfb ended at start (see $WORK/xvfb.log)"
-    sleep 0.1
-done
-[[ -n "$display_number" ]] || e2e_fail "Xvfb gave no display within 30 s"
-export DISPLAY=":$display_number"
-e2e_log "Xvfb on $DISPLAY"
+e2e_start_xvfb 1280x800
 
 # --- the program, with a fresh program folder ----------------------------------
 # Round 1: player TS 6H, dealer TD up, 7C down; the player hits 16 against a
@@ -69,9 +31,7 @@ e2e_log "Xvfb on $DISPLAY"
 # Round 2: player 8S 8H, dealer 6D up, 9C down; the player splits; hand 1
 # draws TC (18), hand 2 draws 9D (17), both stand; the dealer draws TH and busts.
 STACK="TS TD 6H 7C 2S 8S 6D 8H 9C TC 9D TH"
-VERDELLE_STACK="$STACK" "$PROGRAM" --home "$WORK/home" --events "$EVENTS" >"$WORK/program.log" 2>&1 &
-PROGRAM_PID=$!
-e2e_log "program started (pid $PROGRAM_PID)"
+VERDELLE_STACK="$STACK" e2e_start_program "$WORK/home"
 
 # A program folder is filled with the defaults only (Data, Sounds). Should the
 # program copy its own folder (a build folder: CMakeFiles, ..., and this work
@@ -101,8 +61,7 @@ TABLE=$(e2e_wait_table) || {
 }
 e2e_log "table window $TABLE"
 mark=0
-kill "$WATCH_PID" 2>/dev/null
-WATCH_PID=
+stop_watch
 
 # The home folder holds the shipped defaults, and not the program's own folder.
 [[ -f "$WORK/home/Data/Single Deck.VDS" ]] || e2e_fail "the program folder lacks Data/Single Deck.VDS"
