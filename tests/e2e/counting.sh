@@ -52,11 +52,7 @@ e2e_expect_re "$mark" "training: (Basic/)?Counting" "counting mode on"
 grep -q 'CountingSystem=\\DATA\\Hi-Opt II.VDC' "$WORK/home/Data/VDL.DAT" || e2e_fail "Hi-Opt II is not stored as the system in use"
 
 # --- a hand under Hi-Opt II: T -2, 5 +2, 9 0; hole 6 +1; T -2 ------------------------
-mark=$(e2e_mark)
-e2e_keys "$TABLE" ctrl+n
-MESSAGE=$(e2e_find_dialog "$TABLE") || e2e_fail "no message window after New Game"
-e2e_dismiss "$MESSAGE" "the message window about no current player"
-e2e_expect "$mark" "status: Bets Please..." "new game"
+e2e_new_game_without_player
 e2e_keys "$TABLE" b
 mark=$(e2e_mark)
 e2e_keys "$TABLE" h

@@ -157,20 +157,6 @@ e2e_refuse 0 '^error: ' "the program reported an error"
 e2e_refuse 0 '^advice: (You should|The Dealer has|Even though|You have little)' "the advisor refused a play"
 
 # --- File > Exit (Ctrl+X) ---------------------------------------------------------
-e2e_keys "$TABLE" ctrl+x
-deadline=$((SECONDS + E2E_WAIT))
-while e2e_program_alive && ((SECONDS <= deadline)); do
-    # A question on leaving (keep the game?) is answered with its default button.
-    if dialog=$(E2E_WAIT=0 e2e_find_dialog "$TABLE" 2>/dev/null) && [[ -n "$dialog" ]]; then
-        e2e_log "closing question $dialog answered with Return"
-        e2e_dismiss "$dialog" "a question on leaving"
-    fi
-    sleep 0.2
-done
-e2e_program_alive && e2e_fail "the program did not end after File > Exit"
-wait "$PROGRAM_PID"
-status=$?
-PROGRAM_PID=
-((status == 0)) || e2e_fail "the program ended with status $status"
+e2e_exit_program
 
 e2e_log "passed"

@@ -196,17 +196,5 @@ wait_gone "$CALC" "the calculator"
 e2e_refuse 0 '^error: ' "the program reported an error"
 
 # --- File > Exit -----------------------------------------------------------------------------
-e2e_keys "$TABLE" ctrl+x
-deadline=$((SECONDS + E2E_WAIT))
-while e2e_program_alive && ((SECONDS <= deadline)); do
-    if dialog=$(E2E_WAIT=0 e2e_find_dialog "$TABLE" 2>/dev/null) && [[ -n "$dialog" ]]; then
-        e2e_dismiss "$dialog" "a question on leaving"
-    fi
-    sleep 0.2
-done
-e2e_program_alive && e2e_fail "the program did not end after File > Exit"
-wait "$PROGRAM_PID"
-status=$?
-PROGRAM_PID=
-((status == 0)) || e2e_fail "the program ended with status $status"
+e2e_exit_program
 e2e_log "passed"

@@ -28,15 +28,6 @@ e2e_open() {
         e2e_fail "$name: the window ($w x $h at $x,$y) does not lie within the $sw x $sh screen"
 }
 
-# A new game, past the message about the missing player.
-e2e_new_game() {
-    local mark
-    mark=$(e2e_mark)
-    e2e_keys "$TABLE" ctrl+n
-    MESSAGE=$(e2e_find_dialog "$TABLE") || e2e_fail "no message window after File > New Game"
-    e2e_dismiss "$MESSAGE" "the message window about no current player"
-    e2e_expect "$mark" "status: Bets Please..." "new game"
-}
 
 # The player's 10 and 6 against the dealer's 9 (7 below); the hit draws the 3.
 e2e_hand_and_hit() {
@@ -60,7 +51,7 @@ xdotool windowmove "$TABLE" 0 0 windowsize "$TABLE" 1920 1080
 sleep 0.5
 read -r _ _ w h <<<"$(e2e_geometry "$TABLE")"
 ((w == 1920 && h == 1080)) || e2e_fail "the window did not take the whole screen ($w x $h)"
-e2e_new_game
+e2e_new_game_without_player
 e2e_hand_and_hit
 e2e_shot 1920x1080
 e2e_stop_program
@@ -68,7 +59,7 @@ e2e_stop_program
 # --- a screen scale of 2 -------------------------------------------------------------
 e2e_start_xvfb 2048x1280
 QT_SCALE_FACTOR=2 e2e_open screen-scale-2
-e2e_new_game
+e2e_new_game_without_player
 e2e_hand_and_hit
 e2e_shot screen-scale-2 "$TABLE"
 e2e_stop_program
@@ -78,7 +69,7 @@ e2e_start_xvfb 1280x800
 # Super 7's: a 7 and a 7 of another suit pay $50.
 export VERDELLE_STACK="7H 9S 7D 8C"
 e2e_open super-sevens '[House Rules]\r\nSidebet=2\r\n'
-e2e_new_game
+e2e_new_game_without_player
 mark=$(e2e_mark)
 e2e_keys "$TABLE" Left b h
 e2e_expect_re "$mark" "deal: dealer 8C down [0-9]+ [0-9]+" "the deal"
@@ -91,7 +82,7 @@ e2e_stop_program
 # player stands (the dealer draws the 5 to 21).
 export VERDELLE_STACK="TH 9S 6C 7D 5H"
 e2e_open over-under '[House Rules]\r\nSidebet=3\r\n'
-e2e_new_game
+e2e_new_game_without_player
 mark=$(e2e_mark)
 e2e_keys "$TABLE" o Left b h
 e2e_expect_re "$mark" "deal: dealer 7D down [0-9]+ [0-9]+" "the deal"

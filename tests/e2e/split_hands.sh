@@ -36,11 +36,7 @@ sleep 0.3
 e2e_shot 800x600-start "$TABLE"
 
 # --- a new game and a bet ---------------------------------------------------------
-mark=$(e2e_mark)
-e2e_keys "$TABLE" ctrl+n
-MESSAGE=$(e2e_find_dialog "$TABLE") || e2e_fail "no message window after File > New Game"
-e2e_dismiss "$MESSAGE" "the message window about no current player"
-e2e_expect "$mark" "status: Bets Please..." "new game"
+e2e_new_game_without_player
 mark=$(e2e_mark)
 e2e_keys "$TABLE" b
 e2e_expect "$mark" "bal: 95" "the bet of 5"

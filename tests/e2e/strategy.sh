@@ -95,11 +95,7 @@ wait_closed "$EDITOR" "the editor"
 grep -q 'BasicStrategy=\\DATA\\Six Deck.VDS' "$WORK/home/Data/VDL.DAT" || e2e_fail "Six Deck is not stored in use"
 
 # --- a hit on 17 against a 9 is refused -----------------------------------------------
-mark=$(e2e_mark)
-e2e_keys "$TABLE" ctrl+n
-MESSAGE=$(e2e_find_dialog "$TABLE") || e2e_fail "no message window after New Game"
-e2e_dismiss "$MESSAGE" "the message window about no current player"
-e2e_expect "$mark" "status: Bets Please..." "new game"
+e2e_new_game_without_player
 e2e_keys "$TABLE" b
 mark=$(e2e_mark)
 e2e_keys "$TABLE" h

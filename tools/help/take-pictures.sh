@@ -198,6 +198,6 @@ TABLE=$(e2e_wait_table) || exit 1
 e2e_keys "$TABLE" F1
 HELP=$(titled_window "Verdelle Help") || e2e_fail "no help window at scale 2"
 sleep 3
-/usr/bin/import -window "$HELP" "$DOCS/help-scale-2.png"
+/usr/bin/import -window "$HELP" "$DOCS/help@2x.png"
 python3 "$HERE/make-pages.py"
 e2e_log "done"

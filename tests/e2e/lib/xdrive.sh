@@ -37,8 +37,12 @@ e2e_stop_program() {
     PROGRAM_PID=
 }
 
+# Waits for the server to end: the next run's server may pick the same
+# display, and a server still ending could take its socket away.
 e2e_stop_xvfb() {
-    [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+    if [[ -n "${XVFB_PID:-}" ]]; then
+        kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    fi
     XVFB_PID=
 }
 
@@ -328,4 +332,34 @@ e2e_make_home() {
     done
     mkdir -p "$home/Data"
     printf '%b' "$settings" >"$home/Data/VDL.DAT"
+}
+
+# File > New Game at a table without a player: the message about the missing
+# player is closed and the table asks for bets.
+e2e_new_game_without_player() {
+    local mark
+    mark=$(e2e_mark)
+    e2e_keys "$TABLE" ctrl+n
+    local message
+    message=$(e2e_find_dialog "$TABLE") || e2e_fail "no message window after File > New Game"
+    e2e_dismiss "$message" "the message window about no current player"
+    e2e_expect "$mark" "status: Bets Please..." "new game"
+}
+
+# File > Exit: questions on leaving are answered with Return; the program
+# must end by itself with status 0.
+e2e_exit_program() {
+    e2e_keys "$TABLE" ctrl+x
+    local deadline=$((SECONDS + E2E_WAIT)) dialog status
+    while e2e_program_alive && ((SECONDS <= deadline)); do
+        if dialog=$(E2E_WAIT=0 e2e_find_dialog "$TABLE" 2>/dev/null) && [[ -n "$dialog" ]]; then
+            e2e_dismiss "$dialog" "a question on leaving"
+        fi
+        sleep 0.2
+    done
+    e2e_program_alive && e2e_fail "the program did not end after File > Exit"
+    wait "$PROGRAM_PID"
+    status=$?
+    PROGRAM_PID=
+    ((status == 0)) || e2e_fail "the program ended with status $status"
 }
