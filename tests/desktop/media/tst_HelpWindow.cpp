@@ -27,6 +27,7 @@
 #include "engine/session/GameSession.h"
 #include "support/RecordingPorts.h"
 #include "support/ScriptedFileChooser.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,20 +79,6 @@ struct DialogGame {
         game->OpenSettingsStores();
     }
 };
-
-// Runs act on the next modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
-        poll->stop();
-        poll->deleteLater();
-        if (modal) act(modal);
-    });
-    poll->start(10);
-}
 
 // F1 pressed on the control that has the focus in the window.
 void PressF1(QWidget* window) {

@@ -15,6 +15,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/session/GameSession.h"
 #include "support/RecordingPorts.h"
+#include "support/WhenModal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,21 +38,6 @@
 using namespace vd;
 
 namespace {
-
-// Runs act on the next modal window once it is up (the window under test
-// is shown with exec(), which only returns when act closes it).
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
-        poll->stop();
-        poll->deleteLater();
-        if (modal) act(modal);
-    });
-    poll->start(10);
-}
 
 // A program folder in a temporary directory, with its Data folder.
 struct TempProgramFolder {

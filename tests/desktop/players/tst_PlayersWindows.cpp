@@ -3,8 +3,8 @@
 // calculator. With VERDELLE_SHOTS_DIR set, the windows are also saved there
 // as PNGs for a look by eye.
 
-#include "desktop/players/BalanceChart.h"
 #include "desktop/media/HelpImage.h"
+#include "desktop/players/BalanceChart.h"
 #include "desktop/players/ShadowText.h"
 #include "desktop/players/frmBank.h"
 #include "desktop/players/frmGambler.h"
@@ -15,6 +15,7 @@
 #include "engine/players/PlayerFile.h"
 #include "engine/session/GameSession.h"
 #include "support/RecordingPorts.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,20 +32,6 @@
 using namespace vd;
 
 namespace {
-
-// Runs act on the next modal window once it is up.
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
-        poll->stop();
-        poll->deleteLater();
-        if (modal) act(modal);
-    });
-    poll->start(10);
-}
 
 class Prompts : public DialogPrompts {
 public:
