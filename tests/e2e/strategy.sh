@@ -20,27 +20,6 @@ EVENTS="$WORK/events.txt"
 export VERDELLE_STACK="TS 9D 7H 8C 9S 6D 7C TH TC"
 e2e_make_home "$WORK/home" '[Options]\r\nNumDecks=6\r\n'
 
-# The visible window of the program whose title begins with TITLE, if any.
-titled() {
-    local title=$1 id
-    for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '.' 2>/dev/null); do
-        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$title"* ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-# Waits for a window of the program whose title begins with TITLE; prints its id.
-find_titled() {
-    local title=$1 deadline=$((SECONDS + E2E_WAIT))
-    while ((SECONDS <= deadline)); do
-        titled "$title" && return 0
-        e2e_program_alive || return 1
-        sleep 0.1
-    done
-    return 1
-}
 # Waits until the window has gone.
 wait_closed() {
     local window=$1 what=$2 deadline=$((SECONDS + E2E_WAIT))
@@ -67,7 +46,7 @@ sleep 0.3
 
 # --- the editor: generate for six decks, save as "Six Deck", use it -----------------
 e2e_keys "$TABLE" alt+t b
-EDITOR=$(find_titled "Basic Strategy") || e2e_fail "no strategy editor"
+EDITOR=$(e2e_wait_titled "^Basic Strategy") || e2e_fail "no strategy editor"
 sleep 0.3
 e2e_keys "$EDITOR" alt+g
 sleep 3  # the cost line is worked out in the background
@@ -76,9 +55,9 @@ e2e_shot strategy-editor "$EDITOR"
 # Hard button, which has the focus when the editor opens (a mnemonic clicks
 # without taking the focus).
 e2e_keys "$EDITOR" Tab Tab Tab Tab Tab space
-CHOOSER=$(find_titled "Save Basic Strategy") || e2e_fail "no file chooser after Save as"
+CHOOSER=$(e2e_wait_titled "^Save Basic Strategy") || e2e_fail "no file chooser after Save as"
 deadline=$((SECONDS + E2E_WAIT))
-while titled "Save Basic Strategy" >/dev/null; do
+while [[ -n "$(e2e_titled "^Save Basic Strategy")" ]]; do
     ((SECONDS <= deadline)) || e2e_fail "the file chooser did not take the name Six Deck"
     e2e_focus "$CHOOSER"
     xdotool key --delay 60 ctrl+a
@@ -111,7 +90,7 @@ sleep 1
 
 # --- the drills: ten hands by their keys, one of them wrong ------------------------------
 e2e_keys "$TABLE" alt+t d
-DRILLS=$(find_titled "Strategy Drills") || e2e_fail "no drills window"
+DRILLS=$(e2e_wait_titled "^Strategy Drills") || e2e_fail "no drills window"
 sleep 0.3
 e2e_keys "$DRILLS" alt+a
 # 2-2 against an Ace: standing is never right, and the advice comes in the message window.
@@ -164,7 +143,7 @@ e2e_expect_re "$mark" "deal: hand 1 TC up [0-9]+ [0-9]+" "the logged hit goes ah
 e2e_expect "$mark" "training: Stand" "the right play flashes"
 sleep 1.5
 e2e_keys "$TABLE" ctrl+v
-LOG=$(find_titled "Verdelle Error Log") || e2e_fail "no error log window after Ctrl+V"
+LOG=$(e2e_wait_titled "^Verdelle Error Log") || e2e_fail "no error log window after Ctrl+V"
 sleep 0.3
 e2e_shot error-log "$LOG"
 e2e_dismiss "$LOG" "the error log"
@@ -178,7 +157,7 @@ sleep 0.3
 for window in "Basic Strategy:b:strategy-editor-800x600" "Strategy Drills:d:strategy-drills-800x600"; do
     IFS=: read -r title key shot <<<"$window"
     e2e_keys "$TABLE" alt+t "$key"
-    DIALOG=$(find_titled "$title") || e2e_fail "no $title window at 800 x 600"
+    DIALOG=$(e2e_wait_titled "^$title") || e2e_fail "no $title window at 800 x 600"
     sleep 0.3
     read -r x y w h <<<"$(e2e_geometry "$DIALOG")"
     ((x >= 0 && y >= 0 && x + w <= 800 && y + h <= 600)) ||
