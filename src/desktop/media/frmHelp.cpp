@@ -42,7 +42,7 @@ QToolButton* NavigationButton(QWidget* parent, QStyle::StandardPixmap icon, cons
 }  // namespace
 
 frmHelp::frmHelp(const std::filesystem::path& helpFolder, QWidget* owner)
-    : QWidget(owner, Qt::Window), folder_(helpFolder), search_(std::make_unique<HelpSearch>(helpFolder)) {
+    : QWidget(owner, Qt::Window), folder_(helpFolder) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Verdelle Help"));
     BuildControls();
@@ -187,6 +187,8 @@ void frmHelp::Search(const QString& words) {
         searchBox_->setText(words);
     }
     results_->clear();
+    // The pages are read for searching only when a search is made.
+    if (!search_) search_ = std::make_unique<HelpSearch>(folder_);
     for (const HelpSearch::Hit& hit : search_->Search(words.toStdString())) {
         auto* item = new QListWidgetItem(QString::fromStdString(hit.topic.title), results_);
         item->setData(kPageRole, PageName(hit.topic));

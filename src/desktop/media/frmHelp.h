@@ -62,7 +62,7 @@ private:
     static QWidget* NextOwner(QWidget* closing);
 
     std::filesystem::path folder_;
-    std::unique_ptr<HelpSearch> search_;
+    std::unique_ptr<HelpSearch> search_;  // made at the first search
     QPointer<QWidget> owner_;
     QTextBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;

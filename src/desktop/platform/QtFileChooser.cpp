@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "desktop/media/HelpKey.h"
 #include "desktop/rules/frmOpenDialog.h"
 
 namespace vd {
@@ -11,7 +10,6 @@ std::string QtFileChooser::ChooseFile(const FileRequest& request) {
     // Over the dialog that asks (the house rules dialog, ...), else over the owner.
     QWidget* modal = QApplication::activeModalWidget();
     frmOpenDialog dialog(modal ? modal : owner_, game_, request);
-    InstallHelpKey(&dialog, QStringLiteral("frmOpenDialog"));
     dialog.exec();
     return dialog.Filename();
 }

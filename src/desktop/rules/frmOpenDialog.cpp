@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "desktop/media/HelpKey.h"
 #include "engine/core/Game.h"
 #include "engine/rules/OpenDialog.h"
 
@@ -27,6 +28,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 frmOpenDialog::frmOpenDialog(QWidget* owner, Game& game, const FileRequest& request)
     : QDialog(owner), logic_(std::make_unique<OpenDialog>(game, request)) {
     setObjectName(QStringLiteral("frmOpenDialog"));
+    InstallHelpKey(this, QStringLiteral("frmOpenDialog"));
     setWindowTitle(Text(request.DialogTitle));
     BuildControls();
     FillList();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace vd {
@@ -41,8 +42,10 @@ int CountWord(const std::string& text, const std::string& word) {
     return count;
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
+// The page's text, or nothing when it cannot be opened.
+std::optional<std::string> ReadPage(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -52,9 +55,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 HelpSearch::HelpSearch(const std::filesystem::path& helpFolder) {
     for (const HelpTopic& topic : HelpContents()) {
-        std::ifstream probe(helpFolder / topic.page);
-        if (!probe) continue;
-        pages_.push_back({topic, LowerText(topic.title), PlainText(ReadFile(helpFolder / topic.page))});
+        const std::optional<std::string> html = ReadPage(helpFolder / topic.page);
+        if (!html) continue;
+        pages_.push_back({topic, LowerText(topic.title), PlainText(*html)});
     }
 }
 

@@ -1,19 +1,11 @@
 #include "engine/media/HelpTopics.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/ProgramFolder.h"
+#include "engine/core/TextHelpers.h"
 
 namespace vd {
 
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The names a page answers to besides its title: the windows it describes
 // and the other names the program's texts use for it.
@@ -39,7 +31,7 @@ const std::vector<TopicNames>& OtherNames() {
         {"bank.html", {"frmBank", "Bank", "Players", "Bank/Player Statistics"}},
         {"player.html", {"frmGambler", "Player"}},
         {"stake-calculator.html", {"frmStakeCalculator", "Stake Calculator", "Play Stake Calculator"}},
-        {"about.html", {"frmAbout", "About", "About Verdelle"}},
+        {"about.html", {"frmAbout", "About"}},
         {"message-window.html", {"frmMessage", "Messages"}},
         {"color-picker.html", {"frmColorPicker", "Screen Colors"}},
     };
@@ -79,16 +71,16 @@ const std::vector<HelpTopic>& HelpContents() {
 
 std::optional<HelpTopic> HelpTopicOfPage(std::string_view page) {
     for (const HelpTopic& topic : HelpContents())
-        if (SameNoCase(topic.page, page)) return topic;
+        if (EqualsNoCase(topic.page, page)) return topic;
     return std::nullopt;
 }
 
 std::optional<HelpTopic> FindHelpTopic(std::string_view name) {
     for (const HelpTopic& topic : HelpContents())
-        if (SameNoCase(topic.title, name)) return topic;
+        if (EqualsNoCase(topic.title, name)) return topic;
     for (const TopicNames& entry : OtherNames())
         for (std::string_view other : entry.names)
-            if (SameNoCase(other, name)) return HelpTopicOfPage(entry.page);
+            if (EqualsNoCase(other, name)) return HelpTopicOfPage(entry.page);
     return HelpTopicOfPage(name);
 }
 

@@ -326,9 +326,7 @@ private slots:
         reporter.SetSplash(&splash);
         reporter.CloseSplash();
         QVERIFY(splash.isVisible());
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
+        WhenModal([](QWidget* box) { box->close(); });
         reporter.ShowReport("Error # 5", "notice");
         QVERIFY(!splash.isVisible());
         reporter.CloseSplash();  // harmless once closed

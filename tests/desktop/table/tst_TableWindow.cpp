@@ -16,6 +16,7 @@
 #include "engine/table/SideBets.h"
 #include "engine/table/Table.h"
 #include "engine/table/TableControls.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -486,11 +487,9 @@ private slots:
         QVERIFY(t.st().BetPlaced);
         // View Log: the error log opens (and is closed here).
         bool logShown = false;
-        QTimer::singleShot(100, [&logShown] {
-            if (QWidget* log = QApplication::activeModalWidget()) {
-                logShown = log->objectName() == QStringLiteral("frmErrorLog");
-                log->close();
-            }
+        WhenModal([&logShown](QWidget* log) {
+            logShown = log->objectName() == QStringLiteral("frmErrorLog");
+            log->close();
         });
         t.Key(Qt::Key_V, Qt::ControlModifier);
         QVERIFY(logShown);
