@@ -30,14 +30,20 @@ namespace fs = std::filesystem;
 // Files live in memory when the machine has a memory file system, so that
 // the writer's flush to disk costs little.
 fs::path Folder() {
-    static const fs::path folder = [] {
+    // Never destroyed: the exit handler below still needs it.
+    static const fs::path* const folder = [] {
         std::error_code error;
         fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path made = base / ("verdelle-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(made);
+        auto* made = new fs::path(base / ("verdelle-fuzz-" + std::to_string(::getpid())));
+        fs::create_directories(*made);
+        // Gone when the fuzzer ends, so that runs leave no folders behind.
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(Folder(), ignored);
+        });
         return made;
     }();
-    return folder;
+    return *folder;
 }
 
 std::string ReadBytes(const fs::path& file) {

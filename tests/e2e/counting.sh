@@ -111,16 +111,12 @@ e2e_focus "$QUESTION"
 xdotool key ctrl+a
 xdotool type --delay 40 -- "$RUNNING"
 xdotool key Return
-deadline=$((SECONDS + E2E_WAIT))
-while e2e_titled '^Flash Cards$' | grep -qx "$QUESTION" && ((SECONDS <= deadline)); do sleep 0.1; done
-e2e_titled '^Flash Cards$' | grep -qx "$QUESTION" && e2e_fail "the running count question did not take the answer $RUNNING"
+e2e_wait_closed "$QUESTION" "the running count question (answer $RUNNING)"
 e2e_log "answered the running count $RUNNING"
 sleep 0.3
 e2e_shot flash-cards-answered
 e2e_keys "$FLASH" Escape
-deadline=$((SECONDS + E2E_WAIT))
-while e2e_windows | grep -qx "$FLASH" && ((SECONDS <= deadline)); do sleep 0.1; done
-e2e_windows | grep -qx "$FLASH" && e2e_fail "the flash cards window did not close"
+e2e_wait_closed "$FLASH" "the flash cards window"
 
 e2e_refuse 0 '^error: ' "the program reported an error"
 e2e_log "passed"

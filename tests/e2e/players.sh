@@ -24,34 +24,9 @@ scale=${QT_SCALE_FACTOR:-1}
 case "$scale" in 1 | 1.0 | "") e2e_start_xvfb 1280x800 ;; *) e2e_start_xvfb 2560x1600 ;; esac
 
 # --- helpers ----------------------------------------------------------------------------
-# The visible window of the program whose title matches the pattern.
-window_named() {
-    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$1" 2>/dev/null | head -n 1
-}
-
 # wait_window PATTERN WHAT: waits for the window and prints its id.
 wait_window() {
-    local pattern=$1 what=$2 deadline=$((SECONDS + E2E_WAIT)) id
-    while ((SECONDS <= deadline)); do
-        id=$(window_named "$pattern")
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        e2e_program_alive || e2e_fail "the program ended while waiting for $what"
-        sleep 0.1
-    done
-    e2e_fail "no $what window (title /$pattern/) within ${E2E_WAIT}s"
-}
-
-# wait_gone ID WHAT: waits until the window has closed.
-wait_gone() {
-    local id=$1 what=$2 deadline=$((SECONDS + E2E_WAIT))
-    while ((SECONDS <= deadline)); do
-        e2e_windows | grep -qx "$id" || return 0
-        sleep 0.1
-    done
-    e2e_fail "$what did not close"
+    e2e_wait_titled "$1" || e2e_fail "no $2 window (title /$1/) within ${E2E_WAIT}s"
 }
 
 # shot NAME ID: the window alone into $WORK/shots/NAME.png.
@@ -78,7 +53,7 @@ answer_attention() {
     box=$(wait_window '^Attention' "$what")
     e2e_focus "$box"
     xdotool key "$key"
-    wait_gone "$box" "$what"
+    e2e_wait_closed "$box" "$what"
     e2e_log "answered $what with $key"
 }
 
@@ -88,7 +63,7 @@ answer_attention() {
 # 19 and loses; 19 stands against 17 and wins again.
 STACK="TS TD 9H 7C TS TD 7H 9C TS 9D 9H 8S"
 VERDELLE_STACK="$STACK" e2e_start_program "$WORK/home"
-TABLE=$(e2e_wait_table)
+TABLE=$(e2e_wait_table) || exit 1
 e2e_log "table window $TABLE"
 
 # --- a new player -----------------------------------------------------------------------
@@ -102,7 +77,7 @@ PLAYER=$(wait_window '^Player' "player dialog")
 e2e_keys "$PLAYER" j o h n space s m i t h Tab 2 5 0 0
 shot new-player "$PLAYER"
 e2e_keys "$PLAYER" Return
-wait_gone "$PLAYER" "the player dialog"
+e2e_wait_closed "$PLAYER" "the player dialog"
 [[ -f "$DATA/John Smith.GAM" ]] || e2e_fail "no player file Data/John Smith.GAM"
 expect_key "$DATA/John Smith.GAM" Name "John Smith"
 expect_key "$DATA/John Smith.GAM" CurrentBalance 2500
@@ -114,7 +89,7 @@ shot bank-new-player "$BANK"
 # OK: the player changed, so a new game starts with the player's stake.
 mark=$(e2e_mark)
 e2e_keys "$BANK" Return
-wait_gone "$BANK" "the bank dialog"
+e2e_wait_closed "$BANK" "the bank dialog"
 e2e_expect "$mark" "player: John Smith" "the new player at the table"
 e2e_expect "$mark" "bal: 100" "the player's stake on the table"
 e2e_expect "$mark" "status: Bets Please..." "a new game"
@@ -156,7 +131,7 @@ PLAYER=$(wait_window '^Player' "stakes dialog")
 e2e_keys "$PLAYER" 2 5 0
 shot stakes "$PLAYER"
 e2e_keys "$PLAYER" Return
-wait_gone "$PLAYER" "the stakes dialog"
+e2e_wait_closed "$PLAYER" "the stakes dialog"
 expect_key "$DATA/John Smith.GAM" CurrentStake 250
 
 # Reset, after its question (Yes is the default answer).
@@ -180,7 +155,7 @@ shot bank-after-delete "$BANK"
 mark=$(e2e_mark)
 e2e_keys "$BANK" Return
 answer_attention Escape "the no-player question"
-wait_gone "$BANK" "the bank dialog"
+e2e_wait_closed "$BANK" "the bank dialog"
 MESSAGE=$(e2e_find_dialog "$TABLE") || e2e_fail "no notice of the missing player"
 e2e_dismiss "$MESSAGE" "the notice of the missing player"
 e2e_expect "$mark" "player: None" "no player at the table"
@@ -192,7 +167,7 @@ shot calculator-empty "$CALC"
 e2e_keys "$CALC" 4 Tab 3 Tab 2 5 Tab 4 0 Tab 1 period 6 7 Return
 shot calculator-weekend-trip "$CALC"
 e2e_keys "$CALC" Escape
-wait_gone "$CALC" "the calculator"
+e2e_wait_closed "$CALC" "the calculator"
 e2e_refuse 0 '^error: ' "the program reported an error"
 
 # --- File > Exit -----------------------------------------------------------------------------

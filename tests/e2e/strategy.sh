@@ -20,14 +20,6 @@ EVENTS="$WORK/events.txt"
 export VERDELLE_STACK="TS 9D 7H 8C 9S 6D 7C TH TC"
 e2e_make_home "$WORK/home" '[Options]\r\nNumDecks=6\r\n'
 
-# Waits until the window has gone.
-wait_closed() {
-    local window=$1 what=$2 deadline=$((SECONDS + E2E_WAIT))
-    while xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '.' 2>/dev/null | grep -qx "$window"; do
-        ((SECONDS <= deadline)) || e2e_fail "$what did not close"
-        sleep 0.1
-    done
-}
 # Prints a message window of the program (titled as the program) that is up
 # besides the table and the drills; fails when there is none.
 message_window() {
@@ -70,7 +62,7 @@ grep -q '^43=Ds' "$WORK/home/Data/Six Deck.VDS" || e2e_fail "Six Deck.VDS does n
 mark=$(e2e_mark)
 e2e_keys "$EDITOR" alt+u
 e2e_expect "$mark" "training: Basic" "training mode on"
-wait_closed "$EDITOR" "the editor"
+e2e_wait_closed "$EDITOR" "the editor"
 grep -q 'BasicStrategy=\\DATA\\Six Deck.VDS' "$WORK/home/Data/VDL.DAT" || e2e_fail "Six Deck is not stored in use"
 
 # --- a hit on 17 against a 9 is refused -----------------------------------------------
@@ -125,7 +117,7 @@ done
 e2e_log "ten drill hands played, $wrong wrong plays"
 e2e_shot strategy-drills "$DRILLS"
 e2e_keys "$DRILLS" alt+c
-wait_closed "$DRILLS" "the drills"
+e2e_wait_closed "$DRILLS" "the drills"
 # The events of a window are written when it closes.
 e2e_expect_re 0 "message: You should Hit a Pair of 2's with a Ace showing\..*" "the advice for 2-2 against an Ace"
 
@@ -164,7 +156,7 @@ for window in "Basic Strategy:b:strategy-editor-800x600" "Strategy Drills:d:stra
         e2e_fail "$title ($w x $h at $x,$y) does not lie within the 800 x 600 screen"
     e2e_shot "$shot"
     e2e_keys "$DIALOG" Escape
-    wait_closed "$DIALOG" "$title"
+    e2e_wait_closed "$DIALOG" "$title"
 done
 
 e2e_refuse 0 '^error: ' "the program reported an error"

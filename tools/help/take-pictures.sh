@@ -12,7 +12,9 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SOURCE=$(cd "$HERE/../.." && pwd)
 # shellcheck source=../../tests/e2e/lib/xdrive.sh
 source "$SOURCE/tests/e2e/lib/xdrive.sh"
-e2e_setup "$(realpath "${1:?usage: take-pictures.sh <path-to-verdelle>}")" "$(mktemp -d)/work"
+SCRATCH=$(mktemp -d)
+e2e_setup "$(realpath "${1:?usage: take-pictures.sh <path-to-verdelle>}")" "$SCRATCH/work"
+trap 'e2e_cleanup; rm -rf "$SCRATCH"' EXIT
 PICTURES=$SOURCE/data/Help/pictures
 DOCS=$SOURCE/docs/screenshots
 mkdir -p "$PICTURES" "$DOCS"

@@ -226,6 +226,15 @@ e2e_wait_titled() {
     return 1
 }
 
+# e2e_wait_closed WINDOW WHAT: waits until the window has closed; fails when it stays.
+e2e_wait_closed() {
+    local window=$1 what=$2 deadline=$((SECONDS + E2E_WAIT))
+    while e2e_windows | grep -qx "$window"; do
+        ((SECONDS <= deadline)) || e2e_fail "$what did not close"
+        sleep 0.1
+    done
+}
+
 # e2e_wait_untitled REGEX: waits until no window of the program has a title matching REGEX.
 e2e_wait_untitled() {
     local regex=$1 deadline=$((SECONDS + E2E_WAIT))
@@ -234,11 +243,6 @@ e2e_wait_untitled() {
         sleep 0.1
     done
     return 1
-}
-
-# Width of a window.
-e2e_window_width() {
-    xdotool getwindowgeometry --shell "$1" 2>/dev/null | sed -n 's/^WIDTH=//p'
 }
 
 # The table window when it shows, else nothing: the largest window of the
