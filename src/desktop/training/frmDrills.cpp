@@ -75,24 +75,6 @@ QLabel* NumberLabel(QWidget* owner, const QString& name, bool rightPlay) {
     return label;
 }
 
-std::string TableName(DrillTable table) {
-    switch (table) {
-        case DrillTable::Soft:
-            return "Soft Totals";
-        case DrillTable::Pairs:
-            return "Pairs";
-        case DrillTable::Hard:
-            break;
-    }
-    return "Hard Totals";
-}
-
-ShownTable ShownOf(DrillTable table) {
-    return table == DrillTable::Soft    ? ShownTable::Soft
-           : table == DrillTable::Pairs ? ShownTable::Pairs
-                                        : ShownTable::Hard;
-}
-
 }  // namespace
 
 frmDrills::frmDrills(Game& game, QtCardLibrary& cards, QWidget* owner) : QDialog(owner), game_(game), cards_(cards) {
@@ -339,23 +321,13 @@ void frmDrills::ShowMiss() {
         lblCell_->setText(drill_->NoHandYet() ? QStringLiteral("Press Deal to begin.") : QString());
         return;
     }
-    const DrillCombination& hand = drill_->Current();
-    const std::string dealer = DealerColumns()[static_cast<size_t>(miss->column - 1)];
-    std::string where;
+    lblCell_->setText(QString::fromStdString(drill_->MissLine()));
     if (miss->row == 0) {
-        const int total = hand.first + hand.second;
-        where = "Hard " + std::to_string(total) + " against " + dealer + " has no row: always " +
-                (total >= 18 ? "Stand" : "Hit") + ".";
         lblCellCode_->hide();
     } else {
-        const std::string row = RowLabels(ShownOf(miss->table))[static_cast<size_t>(miss->row - 1)];
-        const PlayCodeLook* look = LookOfCode(miss->code);
-        where = TableName(miss->table) + ", " + row + " against " + dealer + ": the table says " + miss->code +
-                (look ? std::string(" (") + look->legend + ")" : std::string()) + ".";
         lblCellCode_->ShowCode(miss->code);
         lblCellCode_->show();
     }
-    lblCell_->setText(QString::fromStdString(where));
 }
 
 void frmDrills::CloseIfFinished() {

@@ -115,6 +115,7 @@ frmStrategy::frmStrategy(Game& game, FileChooser* chooser, QWidget* owner)
     try {
         editor_.Open();
         SetTable();
+        AskCost();
     } catch (...) {
         game_.ReportCurrentException("frmStrategy.FormLoad");
     }
@@ -307,7 +308,6 @@ void frmStrategy::SetTable() {
     } catch (...) {
         game_.ReportCurrentException("frmStrategy.SetTable");
     }
-    AskCost();
 }
 
 void frmStrategy::AskCost() {
@@ -336,8 +336,9 @@ std::string frmStrategy::ChooseFile(bool save) {
 
 void frmStrategy::OpenClicked() {
     if (game_.st.DealerPlaying) return;
-    if (editor_.OpenFile(ChooseFile(false))) editor_.Show(ShownTable::Hard);
+    const bool opened = editor_.OpenFile(ChooseFile(false));
     SetTable();
+    if (opened) AskCost();
 }
 
 void frmStrategy::SaveClicked() {
@@ -351,7 +352,9 @@ void frmStrategy::GenerateClicked() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool generated = editor_.GenerateForRules();
     QApplication::restoreOverrideCursor();
-    if (generated) SetTable();
+    if (!generated) return;
+    SetTable();
+    AskCost();
 }
 
 void RunStrategyEditor(Game& game, QWidget* owner) {

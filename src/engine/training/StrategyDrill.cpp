@@ -6,6 +6,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/cHand.h"
 #include "engine/training/ErrorLogging.h"
+#include "engine/training/StrategyEditor.h"
 
 namespace vd {
 
@@ -15,15 +16,6 @@ int PlayIndex(const std::string& play) {
     for (int i = 0; i < 5; ++i)
         if (play == kDrillPlays[static_cast<size_t>(i)]) return i;
     return -1;
-}
-
-// The column a right play counts in: a table code counts as its preferred
-// play; any other text counts nowhere.
-int RightPlayIndex(const std::string& correctPlay) {
-    if (correctPlay == "Dh" || correctPlay == "Ds") return 2;
-    if (correctPlay == "Ph" || correctPlay == "Ps") return 3;
-    if (correctPlay == "Rh" || correctPlay == "Rs") return 4;
-    return PlayIndex(correctPlay);
 }
 
 bool IsPair(const DrillCombination& c) { return c.first == c.second; }
@@ -133,6 +125,14 @@ void StrategyDrill::Deal() {
     ++handsDealt_;
 }
 
+// The player's two cards of the hand on the felt, as a hand to judge.
+std::unique_ptr<cHand> StrategyDrill::PlayerHand() const {
+    auto hand = std::make_unique<cHand>(game_);
+    hand->Add(std::make_unique<cCard>(cards_[0]));
+    hand->Add(std::make_unique<cCard>(cards_[1]));
+    return hand;
+}
+
 void StrategyDrill::DealFirst() {
     if (!noHandYet_ || finished_ || game_.st.DealerPlaying) return;
     Deal();
@@ -150,10 +150,7 @@ bool StrategyDrill::Play(const std::string& play) {
         st.SkipAdviceOnce = false;
     } else if (!st.BasicStrategy.empty()) {
         try {
-            cHand hand(game_);
-            hand.Add(std::make_unique<cCard>(cards_[0]));
-            hand.Add(std::make_unique<cCard>(cards_[1]));
-            judgement = JudgeDrillPlay(game_, hand, cards_[2], play);
+            judgement = JudgeDrillPlay(game_, *PlayerHand(), cards_[2], play);
         } catch (...) {
             game_.ReportCurrentException("frmDrills.CheckPlay");
             return false;
@@ -187,16 +184,14 @@ void StrategyDrill::RecordRight() {
 void StrategyDrill::ReportWrong(const DrillJudgement& judgement, const std::string& play) {
     GameState& st = game_.st;
     wrongPlays_ += 1;
-    const int right = RightPlayIndex(judgement.correctPlay);
-    if (right >= 0) counters_[static_cast<size_t>(PlayIndex(play))][static_cast<size_t>(right)] += 1;
+    // A wrong play is always judged against a play letter: a cell that names
+    // no play counts every play as right.
+    counters_[static_cast<size_t>(PlayIndex(play))][static_cast<size_t>(PlayIndex(judgement.correctPlay))] += 1;
     lastMiss_ = judgement;
     missed_[current_] = 2;
     try {
         if (st.LoggingMode) {
-            cHand hand(game_);
-            hand.Add(std::make_unique<cCard>(cards_[0]));
-            hand.Add(std::make_unique<cCard>(cards_[1]));
-            st.ErrorLogText += ErrorLogLine(hand, cards_[2], play, judgement.correctPlay);
+            st.ErrorLogText += ErrorLogLine(*PlayerHand(), cards_[2], play, judgement.correctPlay);
             // Never longer than the sound itself, and not at all without an output.
             if (st.Sounds == 1) game_.view.PlaySoundToEnd("\\err.wav");
         } else {
@@ -234,6 +229,24 @@ std::string StrategyDrill::CongratulationText() const {
     std::string what = DrillHandsCaption(hands_);
     what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
     return "Congratulations...You have made it through all " + std::to_string(drillSize_) + " " + what + "!";
+}
+
+std::string StrategyDrill::MissLine() const {
+    if (!lastMiss_) return {};
+    const DrillJudgement& miss = *lastMiss_;
+    const std::string dealer = DealerColumns()[static_cast<size_t>(miss.column - 1)];
+    if (miss.row == 0) {
+        const int total = current_.first + current_.second;
+        return "Hard " + std::to_string(total) + " against " + dealer + " has no row: always " +
+               (total >= 18 ? "Stand" : "Hit") + ".";
+    }
+    const ShownTable table = miss.table == DrillTable::Soft    ? ShownTable::Soft
+                             : miss.table == DrillTable::Pairs ? ShownTable::Pairs
+                                                               : ShownTable::Hard;
+    const std::string row = RowLabels(table)[static_cast<size_t>(miss.row - 1)];
+    const PlayCodeLook* look = LookOfCode(miss.code);
+    return TableTitle(table) + ", " + row + " against " + dealer + ": the table says " + miss.code +
+           (look ? std::string(" (") + look->legend + ")" : std::string()) + ".";
 }
 
 }  // namespace vd

@@ -98,6 +98,10 @@ public:
     // The judgement of the last wrong play: the cell of the table the hand
     // is judged by, shown after a miss. None before a miss and after a right play.
     const DrillJudgement* LastMiss() const { return lastMiss_ ? &*lastMiss_ : nullptr; }
+    // The line under the felt after a miss: the cell of the table that judged
+    // the hand and what it says, or the rule for a hard total without a row.
+    // Empty without a miss.
+    std::string MissLine() const;
 
     int64_t HandsDealt() const { return handsDealt_; }
     int64_t WrongPlays() const { return wrongPlays_; }
@@ -119,6 +123,7 @@ private:
     void CountRight(int play);
     void CountWrong(int play, const std::string& correctPlay);
     void RecordRight();
+    std::unique_ptr<cHand> PlayerHand() const;
     void ReportWrong(const DrillJudgement& judgement, const std::string& play);
 
     Game& game_;
