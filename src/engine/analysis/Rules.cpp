@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <fstream>
-#include <iomanip>
-#include <sstream>
 #include <string_view>
 
 #include "engine/core/CIniManager.h"
+#include "engine/core/RuleCodes.h"
 
 namespace vd::analysis {
 
@@ -55,9 +54,9 @@ public:
     // What a BlackJack pays, as "3:2", "6:5" or "1:1" (3 to 2 when missing).
     double Payout(const char* key) const {
         const std::string text = ini_.GetSetting(kSection, key);
-        if (text.empty() || text == "3:2") return 1.5;
-        if (text == "6:5") return 1.2;
-        if (text == "1:1") return 1.0;
+        if (text.empty()) return BlackJackPays::Ratio(BlackJackPays::ThreeToTwo);
+        for (int16_t code = 1; BlackJackPays::kTexts[code - 1]; ++code)
+            if (text == BlackJackPays::kTexts[code - 1]) return BlackJackPays::Ratio(code);
         throw RulesFileError(Where() + key + " is \"" + text + "\", not 3:2, 6:5 or 1:1");
     }
 
@@ -69,15 +68,6 @@ private:
 };
 
 }  // namespace
-
-std::string RulesKey(const Rules& r, int decks) {
-    std::ostringstream key;
-    key << std::setprecision(17) << decks << ' ' << r.hitSoft17 << static_cast<int>(r.doubleOn) << r.doubleSoft
-        << r.doubleAnyNumber << r.doubleAfterSplit << r.maxSplits << r.resplitAces << r.drawToSplitAces << r.surrender
-        << static_cast<int>(r.peek) << r.noHoleCard << r.sixCardWin << r.playerLosesTies << r.blackjackAlwaysWins << ' '
-        << r.blackjackPays << ' ' << r.splitByValue << r.blackjackPaidAtOnceAgainstTen;
-    return key.str();
-}
 
 Rules LoadHouseRules(const std::filesystem::path& file) {
     std::error_code error;

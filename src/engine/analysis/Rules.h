@@ -2,6 +2,7 @@
 // The house rules as the exact analysis sees them, and their reading from a
 // house rules file (*.HRL, section "House Rules").
 
+#include <compare>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,17 @@ struct Rules {
     // card against a ten up as against an Ace (the usual European game, and
     // what the table does). On, it is paid at once against a ten.
     bool blackjackPaidAtOnceAgainstTen = false;
+
+    // Every field takes part, so that analyses kept for later are told apart
+    // by all of them.
+    auto operator<=>(const Rules&) const = default;
+};
+
+// A set of rules with its number of decks: the key of the analyses kept for later.
+struct RulesAndDecks {
+    Rules rules;
+    int decks = 0;
+    auto operator<=>(const RulesAndDecks&) const = default;
 };
 
 // A house rules file whose values are not numbers or are out of range.
@@ -49,9 +61,5 @@ public:
 // that is not a whole number or lies outside the key's range, and for a file
 // that does not exist or cannot be read.
 Rules LoadHouseRules(const std::filesystem::path& file);
-
-// Text that tells apart every set of rules and number of decks (payouts to
-// their last digit): the key of the analyses kept for later.
-std::string RulesKey(const Rules& rules, int decks);
 
 }  // namespace vd::analysis

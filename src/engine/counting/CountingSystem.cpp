@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CIniManager.h"
+#include "engine/core/ChosenFile.h"
 #include "engine/core/Game.h"
 #include "engine/core/cDeck.h"
 #include "engine/counting/CountingPaths.h"
@@ -63,10 +64,6 @@ void WriteValues(const std::filesystem::path& file, const CountingSystemValues& 
 
 // A chosen name that names no file: the chooser was cancelled, or handed
 // back its folder alone.
-bool NamesNoFile(const std::string& chosenFile) {
-    return chosenFile.empty() || chosenFile.back() == '\\' || chosenFile.back() == '/';
-}
-
 std::string TrainingCaptionWhenCounting(const GameState& st) {
     if (st.LoggingMode) return "Error Logging";
     return st.TrainingMode ? "Basic/Counting" : "Counting";

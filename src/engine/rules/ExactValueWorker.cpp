@@ -17,7 +17,7 @@ uint64_t ExactValueWorker::Request(const analysis::Rules& rules, int decks) {
 
 std::optional<double> ExactValueWorker::Known(const analysis::Rules& rules, int decks) const {
     std::lock_guard lock(mutex_);
-    const auto found = known_.find(analysis::RulesKey(rules, decks));
+    const auto found = known_.find(analysis::RulesAndDecks{rules, decks});
     if (found == known_.end()) return std::nullopt;
     return found->second;
 }
@@ -30,7 +30,7 @@ std::optional<std::optional<double>> ExactValueWorker::Compute(const Job& job, s
         if (!result) return std::nullopt;  // cancelled
         const double percent = result->expectedValue * 100.0;
         std::lock_guard lock(mutex_);
-        known_[analysis::RulesKey(job.rules, job.decks)] = percent;
+        known_[analysis::RulesAndDecks{job.rules, job.decks}] = percent;
         return std::optional<double>(percent);
     } catch (...) {
         return std::optional<std::optional<double>>(std::optional<double>());  // rules the analysis cannot take

@@ -46,8 +46,8 @@ private:
     std::optional<std::optional<double>> Compute(const Job& job, std::stop_token stop);
 
     int threads_;
-    mutable std::mutex mutex_;                           // guards known_
-    std::map<std::string, double> known_;                // by analysis::RulesKey
+    mutable std::mutex mutex_;  // guards known_
+    std::map<analysis::RulesAndDecks, double> known_;
     analysis::NewestRequestWorker<Job, double> worker_;  // last: it stops before the members above go
 };
 

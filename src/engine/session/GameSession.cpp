@@ -40,7 +40,7 @@ void GameSession::LoadStrategyInUse() {
     if (FileTitle(st.BasicStrategy).empty()) st.TrainingMode = false;
     if (!st.TrainingMode) return;
     if (!LoadStrategy(*this, st.BasicStrategy)) return;  // refused and reported: training stays off
-    UpdateTrainingMode(st.LoggingMode ? "Error Logging" : st.CountingMode ? "Basic/Counting" : "Basic");
+    UpdateTrainingMode(TrainingOnCaption(*this));
 }
 
 void GameSession::LoadCountingSystemInUse() {

@@ -2,6 +2,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/cLogFile.h"
 #include "engine/table/Table.h"
+#include "engine/training/BasicStrategy.h"
 
 namespace vd {
 
@@ -26,10 +27,7 @@ void Table::UpdateTrainingMode(const std::string& text) { game_.view.SetTraining
 
 std::string Table::TrainingModeCaption() const {
     const GameState& st = game_.st;
-    if (st.TrainingMode) {
-        if (st.LoggingMode) return "Error Logging";
-        return st.CountingMode ? "Basic/Counting" : "Basic";
-    }
+    if (st.TrainingMode) return TrainingOnCaption(game_);
     return st.CountingMode ? "Counting" : "Off";
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/CIniManager.h"
+#include "engine/core/ChosenFile.h"
 #include "engine/core/ErrorReporter.h"
 #include "engine/core/Game.h"
 
@@ -33,8 +34,6 @@ bool IsShaped(const StrategyTable& table) {
 
 // A path that ends in a separator names a folder: the file chooser hands
 // back the data folder itself when no file was chosen.
-bool NamesNoFile(const std::string& path) { return path.empty() || path.back() == '\\' || path.back() == '/'; }
-
 // Full paths under the program folder are found without regard to case, as
 // every other file of the program is.
 std::filesystem::path NativePath(const Game& game, const std::string& fullPath) {
@@ -165,6 +164,12 @@ std::string StrategyNoLongerExists(const std::string& fullPath) {
 std::string StrategyNameLine(const Game& game) {
     const std::string title = FileTitle(game.st.BasicStrategy);
     return title.empty() ? "Name: None" : "Name: " + title;
+}
+
+std::string TrainingOnCaption(const Game& game) {
+    const GameState& st = game.st;
+    if (st.LoggingMode) return "Error Logging";
+    return st.CountingMode ? "Basic/Counting" : "Basic";
 }
 
 }  // namespace vd

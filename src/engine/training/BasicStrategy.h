@@ -75,4 +75,8 @@ std::string StrategyNoLongerExists(const std::string& fullPath);
 // else "Name: " + the file's title.
 std::string StrategyNameLine(const Game& game);
 
+// The training caption while a strategy is in use: "Error Logging" when
+// plays are logged, else "Basic", with "/Counting" while counting.
+std::string TrainingOnCaption(const Game& game);
+
 }  // namespace vd

@@ -60,11 +60,11 @@ uint64_t StrategyCostWorker::Request(const analysis::Rules& rules, int decks, co
 
 std::optional<std::optional<StrategyCost>> StrategyCostWorker::Compute(const Job& job, std::stop_token stop) {
     try {
-        const std::string key = analysis::RulesKey(job.rules, job.decks);
-        if (key != analyzedKey_ || !analyzer_) {
+        const analysis::RulesAndDecks key{job.rules, job.decks};
+        if (key != analyzed_ || !analyzer_) {
             analyzer_ =
                 std::make_unique<analysis::ExactAnalyzer>(job.rules, analysis::Shoe::Decks(job.decks), threads_);
-            analyzedKey_ = key;
+            analyzed_ = key;
             bestValue_.reset();
         }
         std::optional<StrategyCost> cost = CostWith(*analyzer_, bestValue_, job.tables, stop);

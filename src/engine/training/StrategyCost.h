@@ -63,7 +63,7 @@ private:
 
     int threads_;
     // The analysis of the last rules (worker thread only).
-    std::string analyzedKey_;
+    std::optional<analysis::RulesAndDecks> analyzed_;
     std::unique_ptr<analysis::ExactAnalyzer> analyzer_;
     std::optional<double> bestValue_;
     analysis::NewestRequestWorker<Job, StrategyCost> worker_;  // last: it stops before the members above go

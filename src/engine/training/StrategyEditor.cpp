@@ -5,6 +5,7 @@
 
 #include "engine/analysis/ExactAnalyzer.h"
 #include "engine/analysis/GameInPlay.h"
+#include "engine/core/ChosenFile.h"
 #include "engine/core/Game.h"
 #include "engine/training/BasicStrategy.h"
 
@@ -136,9 +137,7 @@ bool StrategyEditor::OpenFile(const std::string& chosenPath) {
     // The chooser hands back nothing, or its folder, when no file was
     // chosen: the strategy in use, the tables and training stay as they are.
     std::error_code ignored;
-    if (chosenPath.empty() || chosenPath.back() == '\\' || chosenPath.back() == '/' ||
-        std::filesystem::is_directory(chosenPath, ignored))
-        return false;
+    if (NamesNoFile(chosenPath) || std::filesystem::is_directory(chosenPath, ignored)) return false;
     const bool read = LoadStrategy(game_, chosenPath);
     if (read) shown_ = ShownTable::Hard;
     return read;
@@ -160,7 +159,7 @@ bool StrategyEditor::Use() {
             return false;
         }
         st.TrainingMode = true;
-        game_.UpdateTrainingMode(st.LoggingMode ? "Error Logging" : st.CountingMode ? "Basic/Counting" : "Basic");
+        game_.UpdateTrainingMode(TrainingOnCaption(game_));
         st.ProgramSettings.SaveSettings("Options",
                                         {{"TrainingMode", "True"}, {"BasicStrategy", "\\DATA\\" + title + ".VDS"}});
         return true;
