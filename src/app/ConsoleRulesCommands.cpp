@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/SettingsTable.h"
+#include "engine/rules/Advantage.h"
 #include "engine/rules/GameOptionsEditor.h"
 #include "engine/rules/HouseRulesEditor.h"
 #include "engine/rules/OptionsMedia.h"
@@ -53,7 +54,8 @@ Result SetKey(GameSession& game, SettingsGroup group, const std::vector<std::str
     if (!row || !row->saved || row->kind == SettingKind::Fixed)
         return {Result::Error, "no " + std::string(what) + " " + args[0]};
     const std::string value = Joined(args, 1);
-    LoadGroup(game, group);  // binds the file the dialog would use
+    // The group's file is bound since start-up, and again by every Open,
+    // Save as and play set.
     CIniManager& file = group == SettingsGroup::HouseRules ? game.st.HouseRulesFile : game.st.GameOptionsFile;
     const std::string before = file.GetSetting(row->section, row->key);
     file.SaveSetting(row->section, row->key, value);
@@ -111,8 +113,7 @@ std::optional<ConsoleCommands::Result> RunRulesCommand(GameSession& game, const 
     if (command == "options") return OpenOptions(game, args);
     if (command == "playset") return UsePlaySet(game, args);
     if (command == "advantage") {
-        TypedFileChooser none(game, "");
-        std::cout << "advantage: " << HouseRulesEditor(game, none).AdvantageCaption() << '\n';
+        std::cout << "advantage: " << AdvantageCaption(game.st) << '\n';
         return Result{};
     }
     return std::nullopt;

@@ -51,10 +51,7 @@ void BandLabel::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QRectF box = QRectF(rect()).adjusted(0, 0, -1, -1);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | (wordWrap_ ? Qt::TextWordWrap : 0);
-    painter.setPen(shadow_);
-    painter.drawText(box.translated(1, 1), flags, caption_);
-    painter.setPen(front_);
-    painter.drawText(box, flags, caption_);
+    paint::ShadowedText(painter, box, flags, caption_, front_, shadow_);
 }
 
 BandLabel* BandCaption(QWidget* band, const QString& name, const QString& caption, qreal pixelSize, const QColor& front,
@@ -72,7 +69,6 @@ BandLabel* BandCaption(QWidget* band, const QString& name, const QString& captio
 }  // namespace vd
 
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace vd {
 
@@ -82,12 +78,6 @@ void DropList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
-}
-
-void SelectingBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    // After the click that gave the focus has placed the cursor.
-    if (isEnabled() && !text().isEmpty()) QTimer::singleShot(0, this, [this] { selectAll(); });
 }
 
 FileButtonRow AddFileButtonRow(QWidget* dialog, QBoxLayout* outer, const char* openName, const FileButtonTips& tips) {

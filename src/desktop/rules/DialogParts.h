@@ -1,6 +1,7 @@
 #pragma once
 // Parts the option dialogs share: the felt band at their top with shadowed
-// captions in the status colour, and the help picture at its right.
+// captions in the status colour, a drop-down list that opens on Down, and
+// the row of file buttons at their foot.
 
 #include <QColor>
 #include <QPixmap>
@@ -50,7 +51,6 @@ BandLabel* BandCaption(QWidget* band, const QString& name, const QString& captio
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace vd {
@@ -62,15 +62,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A text box that selects its whole text when it takes the focus.
-class SelectingBox : public QLineEdit {
-public:
-    explicit SelectingBox(QWidget* parent) : QLineEdit(parent) {}
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
 };
 
 // The row of buttons at the foot of the option dialogs: Open and Save as...

@@ -20,6 +20,7 @@
 #include "desktop/media/frmMessage.h"
 #include "desktop/paint/PaintHelpers.h"
 #include "desktop/platform/QtCardLibrary.h"
+#include "desktop/players/TextBoxFilters.h"
 #include "desktop/rules/DialogParts.h"
 #include "engine/core/CardLibrary.h"
 #include "engine/session/GameSession.h"
@@ -141,7 +142,8 @@ void frmGameOptions::BuildControls() {
         return l;
     };
     auto box = [this](const char* name, int digits, const QString& tip) {
-        auto* b = new SelectingBox(this);
+        auto* b = new QLineEdit(this);
+        SelectAllOnFocus(b);
         b->setObjectName(QString::fromLatin1(name));
         b->setMaxLength(digits);
         // Digits only: no sign, so no minus.
@@ -165,9 +167,11 @@ void frmGameOptions::BuildControls() {
     cboDealSpeed_ = list("cboDealSpeed", GameOptionsEditor::DealSpeeds());
     cboShufflePoint_ = list("cboShufflePoint", GameOptionsEditor::ShufflePoints(),
                             QStringLiteral("Point in the Pack where the Dealer shuffles."));
-    txtMin_ = box("txtMin", 4, QStringLiteral("Minimum of $1."));
-    txtMax_ = box("txtMax", 6, QStringLiteral("Maximum of $100,000."));
-    txtBetIncrement_ = box("txtBetIncrement", 4, QStringLiteral("Set the Bet Increment when using +/- buttons."));
+    using Box = GameOptionsEditor::Box;
+    txtMin_ = box("txtMin", GameOptionsEditor::BoxDigits(Box::TableMin), QStringLiteral("Minimum of $1."));
+    txtMax_ = box("txtMax", GameOptionsEditor::BoxDigits(Box::TableMax), QStringLiteral("Maximum of $100,000."));
+    txtBetIncrement_ = box("txtBetIncrement", GameOptionsEditor::BoxDigits(Box::BetIncrement),
+                           QStringLiteral("Set the Bet Increment when using +/- buttons."));
     tableForm->addRow(QStringLiteral("Decks:"), cboNumDecks_);
     tableForm->addRow(QStringLiteral("Play Speed:"), cboDealSpeed_);
     tableForm->addRow(QStringLiteral("Penetration:"), cboShufflePoint_);
@@ -262,7 +266,6 @@ void frmGameOptions::ShowControls(const GameOptionControls& c) {
     chkLetItRide_->setChecked(c.LetItRide);
     chkLeaveCardsOnTable_->setChecked(c.LeaveCardsOnTable);
     chkBlackJackMessages_->setChecked(c.HideBlackJackMessages);
-    musicPause_ = c.MusicPause;
     hsMusicVolume_->setValue(c.Volume);
     EnableMusicControls(c.Music);
     lblGameOptionName_->SetCaption(Text(editor_.NameCaption()));
@@ -284,7 +287,6 @@ GameOptionControls frmGameOptions::ReadControls() const {
     c.ShufflePointText = Std(cboShufflePoint_->currentText());
     c.Music = chkMidi_->isChecked();
     c.MusicTrack = Std(cboMidi_->currentText());
-    c.MusicPause = musicPause_;
     c.RandomizeTracks = chkRandomize_->isChecked();
     c.LetItRide = chkLetItRide_->isChecked();
     c.LeaveCardsOnTable = chkLeaveCardsOnTable_->isChecked();
@@ -343,10 +345,10 @@ void frmGameOptions::Ok() {
     txtBetIncrement_->setText(Text(controls.BetIncrement));
     filling_ = false;
     using Box = GameOptionsEditor::Box;
-    SelectingBox* focus = result.focus == Box::TableMin       ? txtMin_
-                          : result.focus == Box::TableMax     ? txtMax_
-                          : result.focus == Box::BetIncrement ? txtBetIncrement_
-                                                              : nullptr;
+    QLineEdit* focus = result.focus == Box::TableMin       ? txtMin_
+                       : result.focus == Box::TableMax     ? txtMax_
+                       : result.focus == Box::BetIncrement ? txtBetIncrement_
+                                                           : nullptr;
     if (focus) focus->setFocus();
 }
 

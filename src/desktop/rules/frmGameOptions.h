@@ -6,6 +6,7 @@
 // waits for OK, whose checks GameOptionsEditor makes.
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPixmap>
 #include <array>
 #include <memory>
@@ -25,7 +26,6 @@ class HelpImage;
 class OptionsMedia;
 class BackChooser;
 class QtCardLibrary;
-class SelectingBox;
 class BandLabel;
 
 class frmGameOptions : public QDialog {
@@ -63,9 +63,9 @@ private:
     DropList* cboDealSpeed_ = nullptr;
     DropList* cboShufflePoint_ = nullptr;
     DropList* cboMidi_ = nullptr;
-    SelectingBox* txtMin_ = nullptr;
-    SelectingBox* txtMax_ = nullptr;
-    SelectingBox* txtBetIncrement_ = nullptr;
+    QLineEdit* txtMin_ = nullptr;
+    QLineEdit* txtMax_ = nullptr;
+    QLineEdit* txtBetIncrement_ = nullptr;
     QCheckBox* chkSounds_ = nullptr;
     QCheckBox* chkWinLoseSounds_ = nullptr;
     QCheckBox* chkToughHands_ = nullptr;
@@ -75,7 +75,6 @@ private:
     QCheckBox* chkLetItRide_ = nullptr;
     QCheckBox* chkLeaveCardsOnTable_ = nullptr;
     QCheckBox* chkBlackJackMessages_ = nullptr;
-    bool musicPause_ = true;  // chkMusicPause: never shown, kept as loaded
     QSlider* hsMusicVolume_ = nullptr;
     BandLabel* lblGameOptionName_ = nullptr;
     HelpImage* imgHelp_ = nullptr;

@@ -29,7 +29,6 @@ frmPlaySets::frmPlaySets(QWidget* owner, GameSession& game, FileChooser& chooser
     setObjectName(QStringLiteral("frmPlaySets"));
     InstallHelpKey(this, QStringLiteral("frmPlaySets"));
     setWindowTitle(QStringLiteral("Play Sets"));
-    offerOfTheHand_ = game.st.Sidebet;
     editor_.Load();
     BuildControls();
     ShowValues();
@@ -127,7 +126,7 @@ QString frmPlaySets::NameCaption() const { return lblPlaySetName_->Caption(); }
 void frmPlaySets::ReLaySideBets() {
     if (closed_) return;
     closed_ = true;
-    game_.sideBets().AfterRulesChange(offerOfTheHand_);
+    game_.sideBets().AfterRulesChange(editor_.OfferOfTheHand());
 }
 
 void frmPlaySets::done(int result) {

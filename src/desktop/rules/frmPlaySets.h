@@ -37,7 +37,6 @@ private:
 
     GameSession& game_;
     PlaySetsEditor editor_;
-    int16_t offerOfTheHand_ = 1;
     bool filling_ = false;
     bool closed_ = false;
     std::array<DropList*, PlaySetsEditor::kParts> lists_{};

@@ -508,20 +508,12 @@ void CIniManager::SaveSetting(std::string_view section, std::string_view key, bo
 
 void CIniManager::SaveSettings(std::string_view section,
                                const std::vector<std::pair<std::string, std::string>>& keyValues) {
-    const std::string sectionText = AsUtf8(section);
-    CheckSectionName(sectionText);
-    std::vector<std::pair<std::string, std::string>> checked;
-    checked.reserve(keyValues.size());
-    for (const auto& [key, value] : keyValues) {
-        checked.emplace_back(AsUtf8(key), AsUtf8(value));
-        CheckKeyName(checked.back().first);
-        CheckValue(checked.back().first, checked.back().second);
+    // Nothing to write reads nothing (after the names are checked).
+    if (keyValues.empty()) {
+        CheckSectionName(AsUtf8(section));
+        return;
     }
-    if (checked.empty()) return;
-
-    Editable text = LoadForChange(file_);
-    SetValues(text.lines, sectionText, checked);
-    StoreIfChanged(file_, text);
+    SaveSections({{std::string(section), keyValues}});
 }
 
 void CIniManager::SaveSections(const std::vector<SectionValues>& sections) {

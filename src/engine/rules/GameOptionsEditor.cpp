@@ -70,13 +70,19 @@ const std::vector<std::string>& GameOptionsEditor::ShufflePoints() {
     return points;
 }
 
-std::vector<std::string> GameOptionsEditor::MusicTracks() const {
+const std::vector<std::string>& GameOptionsEditor::MusicTracks() const {
+    if (musicTracks_) return *musicTracks_;
     std::vector<std::string> titles = {NoTrack()};
     for (const auto& track : FindMusicFiles(game_.Folder())) {
         const std::string title = FileTitle(track);
         if (!title.empty() && !EqualsNoCase(title, NoTrack())) titles.push_back(title);
     }
-    return titles;
+    return *(musicTracks_ = std::move(titles));
+}
+
+std::string GameOptionsEditor::MusicFileFor(const std::string& trackTitle) const {
+    return trackTitle.empty() || trackTitle == NoTrack() ? game_.Folder().RootText()
+                                                         : game_.Folder().FullPath("\\Sounds\\" + trackTitle + ".mid");
 }
 
 GameOptionControls GameOptionsEditor::ControlsFromState() const {
@@ -94,11 +100,10 @@ GameOptionControls GameOptionsEditor::ControlsFromState() const {
     c.ShowHandTotals = st.ShowHandTotals == Switch::On;
     c.ShufflePointText = ListEntry(ShufflePoints(), st.ShufflePointText);
     c.Music = st.Music == Switch::On;
-    const std::vector<std::string> tracks = MusicTracks();
+    const std::vector<std::string>& tracks = MusicTracks();
     const bool noFile = st.MusicFile.empty() || st.MusicFile == game_.Folder().RootText();
     c.MusicTrack = noFile ? NoTrack() : ListEntry(tracks, FileTitle(st.MusicFile));
     if (c.MusicTrack.empty()) c.MusicTrack = tracks.size() > 1 ? tracks[1] : NoTrack();
-    c.MusicPause = st.MusicPause == Switch::On;
     c.RandomizeTracks = st.RandomizeTracks == Switch::On;
     c.LetItRide = st.LetItRide == Switch::On;
     c.LeaveCardsOnTable = st.LeaveCardsOnTable == Switch::On;
@@ -140,10 +145,7 @@ void GameOptionsEditor::SaveValues(const GameOptionControls& c) {
         st.ShowHandTotals = OnOff(c.ShowHandTotals);
         st.ShufflePointText = c.ShufflePointText;
         st.Music = OnOff(c.Music);
-        st.MusicFile = c.MusicTrack.empty() || c.MusicTrack == NoTrack()
-                           ? game_.Folder().RootText()
-                           : game_.Folder().FullPath("\\Sounds\\" + c.MusicTrack + ".mid");
-        st.MusicPause = OnOff(c.MusicPause);
+        st.MusicFile = MusicFileFor(c.MusicTrack);
         st.RandomizeTracks = OnOff(c.RandomizeTracks);
         st.LetItRide = OnOff(c.LetItRide);
         st.LeaveCardsOnTable = OnOff(c.LeaveCardsOnTable);
@@ -241,9 +243,7 @@ void GameOptionsEditor::SetMusic(bool on, const std::string& trackTitle, bool ra
             media_.StopMusic();
             return;
         }
-        st.MusicFile = trackTitle.empty() || trackTitle == NoTrack()
-                           ? game_.Folder().RootText()
-                           : game_.Folder().FullPath("\\Sounds\\" + trackTitle + ".mid");
+        st.MusicFile = MusicFileFor(trackTitle);
         media_.StartMusic(st.MusicFile, randomize);
     } catch (...) {
         game_.ReportCurrentException(Qualified("chkMidi_Click"));
@@ -279,7 +279,7 @@ std::string GameOptionsEditor::HelpText() {
 }
 
 bool GameOptionsEditor::BoxAccepts(Box box, const std::string& text) {
-    const size_t length = box == Box::TableMax ? 6 : 4;
+    const size_t length = static_cast<size_t>(BoxDigits(box));
     return text.size() <= length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 

@@ -6,6 +6,7 @@
 // music on and off, the volume).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ struct GameOptionControls {
     std::string ShufflePointText;  // cboShufflePoint
     bool Music = false;            // chkMidi
     std::string MusicTrack;        // cboMidi: a track's title, or "None"
-    bool MusicPause = false;       // never shown
     bool RandomizeTracks = false, LetItRide = false, LeaveCardsOnTable = false, HideBlackJackMessages = false;
     int32_t Volume = 0;  // hsMusicVolume
 };
@@ -39,8 +39,9 @@ public:
     static const std::vector<std::string>& DeckCounts();
     static const std::vector<std::string>& DealSpeeds();
     static const std::vector<std::string>& ShufflePoints();
-    // "None" and the titles of the Sounds folder's music tracks, in name order.
-    std::vector<std::string> MusicTracks() const;
+    // "None" and the titles of the Sounds folder's music tracks, in name
+    // order; the folder is read once for the editor.
+    const std::vector<std::string>& MusicTracks() const;
     static std::string NoTrack() { return "None"; }
 
     // LoadValues: the options from their file into the game state (each key
@@ -83,16 +84,21 @@ public:
     static std::string HelpText();
     // The text boxes accept digits only (no sign), up to their length.
     static bool BoxAccepts(Box box, const std::string& text);
+    // The most digits a box takes.
+    static int BoxDigits(Box box) { return box == Box::TableMax ? 6 : 4; }
 
 private:
     GameOptionControls ControlsFromState() const;
     void RecordInSettings(const std::string& path);
     FileRequest Request(FileDialogMode mode, const char* title) const;
+    // The music file of a track of the list ("None" is no file).
+    std::string MusicFileFor(const std::string& trackTitle) const;
 
     Game& game_;
     FileChooser& chooser_;
     OptionsMedia& media_;
     bool loaded_ = false;
+    mutable std::optional<std::vector<std::string>> musicTracks_;
 };
 
 }  // namespace vd

@@ -58,6 +58,7 @@ PlaySetsEditor::PlaySetsEditor(Game& game, FileChooser& chooser, std::function<v
 
 void PlaySetsEditor::Load() {
     const GameState& st = game_.st;
+    offerOfTheHand_ = st.Sidebet;
     try {
         for (Part part : kCheckOrder) LoadList(part);
         playSet_ = st.PlaySet;

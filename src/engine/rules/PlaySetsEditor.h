@@ -6,6 +6,7 @@
 // all rules and options reloaded, a new game). Cancel changes nothing.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ public:
     PlaySetsEditor(Game& game, FileChooser& chooser, std::function<void()> newGame);
 
     // Form_Load: the lists, then the current play set's files (or, with no
-    // play set current, the files in use).
+    // play set current, the files in use). Remembers the side-bet offer of
+    // the hand in play (see OfferOfTheHand).
     void Load();
     // The list of a part: "None" and the titles of its files in the data
     // folder, in name order.
@@ -51,6 +53,8 @@ public:
     static std::string HelpText();
     // The set the dialog shows (full path; empty for none).
     const std::string& PlaySet() const { return playSet_; }
+    // The side-bet offer of the hand in play when the dialog opened.
+    int16_t OfferOfTheHand() const { return offerOfTheHand_; }
 
     static std::string NoFile() { return "None"; }
 
@@ -72,6 +76,7 @@ private:
     std::array<std::vector<std::string>, kParts> lists_;
     std::array<std::string, kParts> files_;  // full paths; empty for "None"
     std::string playSet_;
+    int16_t offerOfTheHand_ = 1;
 };
 
 }  // namespace vd
