@@ -186,13 +186,7 @@ GameOptionsEditor::OkResult GameOptionsEditor::Ok(GameOptionControls& c) {
 }
 
 FileRequest GameOptionsEditor::Request(FileDialogMode mode, const char* title) const {
-    FileRequest request;
-    request.DialogMode = mode;
-    request.InitDir = game_.Folder().Resolve("\\Data").string();
-    request.DialogTitle = title;
-    request.Filter = "*.OPT";
-    request.FilesInUse = FilesInUse(game_);
-    return request;
+    return DataFileRequest(game_, mode, title, "*.OPT");
 }
 
 void GameOptionsEditor::RecordInSettings(const std::string& path) {

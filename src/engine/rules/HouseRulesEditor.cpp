@@ -68,13 +68,7 @@ void HouseRulesEditor::SaveValues() {
 }
 
 FileRequest HouseRulesEditor::Request(FileDialogMode mode, const char* title) const {
-    FileRequest request;
-    request.DialogMode = mode;
-    request.InitDir = game_.Folder().Resolve("\\Data").string();
-    request.DialogTitle = title;
-    request.Filter = "*.HRL";
-    request.FilesInUse = FilesInUse(game_);
-    return request;
+    return DataFileRequest(game_, mode, title, "*.HRL");
 }
 
 void HouseRulesEditor::RecordInSettings(const std::string& path) {

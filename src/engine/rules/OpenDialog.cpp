@@ -54,24 +54,7 @@ std::string OpenDialog::RequiredExtension() const {
     return ToUpper(filter.size() >= 3 ? filter.substr(filter.size() - 3) : filter);
 }
 
-void OpenDialog::Refresh() {
-    files_.clear();
-    const std::string extension = RequiredExtension();
-    std::error_code error;
-    for (fs::directory_iterator it(fs::path(request_.InitDir), error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.empty() || name.front() == '.') continue;
-        const size_t dot = name.rfind('.');
-        if (dot == std::string::npos || ToUpper(name.substr(dot + 1)) != extension) continue;
-        std::error_code notFile;
-        if (!it->is_regular_file(notFile)) continue;
-        files_.push_back(name);
-    }
-    std::sort(files_.begin(), files_.end(), [](const std::string& a, const std::string& b) {
-        const std::string left = ToUpper(a), right = ToUpper(b);
-        return left != right ? left < right : a < b;
-    });
-}
+void OpenDialog::Refresh() { files_ = FilesWithExtension(fs::path(request_.InitDir), RequiredExtension()); }
 
 std::string OpenDialog::ListedFile(const std::string& name) const {
     for (const auto& file : files_)
@@ -188,6 +171,38 @@ std::vector<std::string> FilesInUse(const Game& game) {
          {&st.HouseRules, &st.GameOptions, &st.PlaySet, &st.BasicStrategy, &st.CountingSystem})
         if (!file->empty()) used.push_back(*file);
     return used;
+}
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+    const std::string left = ToUpper(a), right = ToUpper(b);
+    return left != right ? left < right : a < b;
+}
+
+std::vector<std::string> FilesWithExtension(const fs::path& folder, std::string_view extension) {
+    const std::string wanted = ToUpper(extension);
+    std::vector<std::string> files;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.') continue;
+        const size_t dot = name.rfind('.');
+        if (dot == std::string::npos || ToUpper(name.substr(dot + 1)) != wanted) continue;
+        std::error_code notFile;
+        if (!it->is_regular_file(notFile)) continue;
+        files.push_back(name);
+    }
+    std::sort(files.begin(), files.end(), LessNoCase);
+    return files;
+}
+
+FileRequest DataFileRequest(const Game& game, FileDialogMode mode, const char* title, const char* filter) {
+    FileRequest request;
+    request.DialogMode = mode;
+    request.InitDir = game.Folder().Resolve("\\Data").string();
+    request.DialogTitle = title;
+    request.Filter = filter;
+    request.FilesInUse = FilesInUse(game);
+    return request;
 }
 
 }  // namespace vd

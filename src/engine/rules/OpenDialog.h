@@ -3,7 +3,9 @@
 // folder, the checks on a typed name, OK, Cancel and Delete. The window only
 // shows the list and the name box and forwards its buttons and keys here.
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/rules/FileChooser.h"
@@ -63,5 +65,15 @@ private:
 // The full paths of the files the game has in use (house rules, game
 // options, play set, strategy, counting system), for FileRequest::FilesInUse.
 std::vector<std::string> FilesInUse(const Game& game);
+
+// What the option dialogs ask the chooser: a file of the data folder, of the
+// type of FILTER ("*.HRL"), with the files in use kept from being replaced.
+FileRequest DataFileRequest(const Game& game, FileDialogMode mode, const char* title, const char* filter);
+
+// The names of the regular files of a folder with this extension (without
+// its dot, in any case), hidden ones left out, in case-blind name order.
+std::vector<std::string> FilesWithExtension(const std::filesystem::path& folder, std::string_view extension);
+// Case-blind name order; names equal but for case in plain order.
+bool LessNoCase(const std::string& a, const std::string& b);
 
 }  // namespace vd

@@ -46,11 +46,6 @@ constexpr PlaySetsEditor::Part kSaveOrder[] = {PlaySetsEditor::HouseRules, PlayS
 
 std::string Qualified(const char* procedure) { return std::string("frmPlaySets.") + procedure; }
 
-bool LessNoCase(const std::string& a, const std::string& b) {
-    const std::string left = ToUpper(a), right = ToUpper(b);
-    return left != right ? left < right : a < b;
-}
-
 }  // namespace
 
 PlaySetsEditor::PlaySetsEditor(Game& game, FileChooser& chooser, std::function<void()> newGame)
@@ -82,17 +77,15 @@ void PlaySetsEditor::LoadList(Part part) {
     try {
         std::vector<std::string>& list = lists_[part];
         list = {NoFile()};
-        const std::string extension = ToUpper(Info(part).extension);
-        std::error_code error;
-        for (fs::directory_iterator it(game_.Folder().Resolve("\\Data"), error), end; !error && it != end;
-             it.increment(error)) {
-            const std::string name = it->path().filename().string();
-            if (name.empty() || name.front() == '.') continue;
+        // Info's extension carries its dot.
+        const std::string_view extension = std::string_view(Info(part).extension).substr(1);
+        for (const std::string& name : FilesWithExtension(game_.Folder().Resolve("\\Data"), extension)) {
             const std::string title = FileTitle(name);
-            // Only a name of title and extension can be named by a play set.
-            if (title.empty() || ToUpper(name.substr(title.size())) != extension) continue;
-            std::error_code notFile;
-            if (!it->is_regular_file(notFile) || EqualsNoCase(title, NoFile())) continue;
+            // Only a name of title and extension can be named by a play set
+            // (a title ends at its first dot).
+            if (title.empty() || !EqualsNoCase(name.substr(title.size()), Info(part).extension) ||
+                EqualsNoCase(title, NoFile()))
+                continue;
             if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return EqualsNoCase(e, title); }))
                 list.push_back(title);
         }
@@ -160,12 +153,7 @@ std::string PlaySetsEditor::StoredReference(Part part) const {
 }
 
 FileRequest PlaySetsEditor::Request(FileDialogMode mode, const char* title) const {
-    FileRequest request;
-    request.DialogMode = mode;
-    request.InitDir = game_.Folder().Resolve("\\Data").string();
-    request.DialogTitle = title;
-    request.Filter = "*.SET";
-    request.FilesInUse = FilesInUse(game_);
+    FileRequest request = DataFileRequest(game_, mode, title, "*.SET");
     if (!playSet_.empty()) request.FilesInUse.push_back(playSet_);
     return request;
 }
