@@ -186,16 +186,7 @@ void Game::LoadRulesAndOptions() {
         }
     });
 
-    // The deal speed's pauses; an unknown speed leaves them as they are.
-    step([&] {
-        if (st.DealSpeed == "Slow") {
-            st.LongPause = 2000, st.MediumPause = 1000, st.ShortPause = 200;
-        } else if (st.DealSpeed == "Normal") {
-            st.LongPause = 1000, st.MediumPause = 500, st.ShortPause = 100;
-        } else if (st.DealSpeed == "Fast") {
-            st.LongPause = 500, st.MediumPause = 250, st.ShortPause = 50;
-        }
-    });
+    step([&] { ApplyDealSpeed(st); });
 
     // The strategy in use.
     step([&] { LoadStrategyInUse(); });
@@ -418,5 +409,15 @@ Game::Game(Ports ports, ProgramFolder folder)
 }
 
 Game::~Game() = default;
+
+void ApplyDealSpeed(GameState& st) {
+    if (st.DealSpeed == "Slow") {
+        st.LongPause = 2000, st.MediumPause = 1000, st.ShortPause = 200;
+    } else if (st.DealSpeed == "Normal") {
+        st.LongPause = 1000, st.MediumPause = 500, st.ShortPause = 100;
+    } else if (st.DealSpeed == "Fast") {
+        st.LongPause = 500, st.MediumPause = 250, st.ShortPause = 50;
+    }
+}
 
 }  // namespace vd

@@ -55,9 +55,6 @@ public:
     virtual bool PlayPossible(const std::string& /*playCode*/) { return true; }
     // The music starts (a new game with Music on).
     virtual void StartMusic() {}
-    // The exact value of each play open to the hand in play, as lines for the
-    // advice; empty when it cannot be worked out.
-    virtual std::string PlayValuesNote() { return {}; }
 
     // --- loading -------------------------------------------------------------
     // Binds ProgramSettings to Data\VDL.DAT, and the house rules, game options
@@ -119,6 +116,8 @@ double RoundTo(double value, int places);
 int32_t RoundHalfEven(double value);
 std::string ActionWord(std::string_view playLetter);
 std::string FileTitle(std::string_view path);
+// The pauses of the deal speed (DealSpeed); an unknown speed leaves them as they are.
+void ApplyDealSpeed(GameState& st);
 int16_t SplitText(const std::string& text, const std::string& separator, std::vector<std::string>& parts);
 std::string ReplaceText(const std::string& text, const std::string& find, const std::string& replacement);
 std::string TrimAtNul(const std::string& text);

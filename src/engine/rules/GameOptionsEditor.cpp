@@ -38,16 +38,6 @@ int64_t BoxNumber(const std::string& text) {
     return std::stoll(digits);
 }
 
-void SetPauses(GameState& st) {
-    if (st.DealSpeed == "Slow") {
-        st.LongPause = 2000, st.MediumPause = 1000, st.ShortPause = 200;
-    } else if (st.DealSpeed == "Normal") {
-        st.LongPause = 1000, st.MediumPause = 500, st.ShortPause = 100;
-    } else if (st.DealSpeed == "Fast") {
-        st.LongPause = 500, st.MediumPause = 250, st.ShortPause = 50;
-    }
-}
-
 }  // namespace
 
 GameOptionsEditor::GameOptionsEditor(Game& game, FileChooser& chooser, OptionsMedia& media)
@@ -122,7 +112,7 @@ GameOptionControls GameOptionsEditor::LoadValues() {
         st.GameOptionsFile.Init(st.GameOptions.empty() ? game_.Folder().SettingsFile()
                                                        : std::filesystem::path(st.GameOptions));
         loaded_ = LoadSettingsGroup(game_, SettingsGroup::GameOptions, st.GameOptionsFile, Qualified("LoadValues"));
-        SetPauses(st);
+        ApplyDealSpeed(st);
     } catch (...) {
         loaded_ = false;
         game_.ReportCurrentException(Qualified("LoadValues"));
@@ -150,7 +140,7 @@ void GameOptionsEditor::SaveValues(const GameOptionControls& c) {
         st.LetItRide = OnOff(c.LetItRide);
         st.LeaveCardsOnTable = OnOff(c.LeaveCardsOnTable);
         st.HideBlackJackMessages = OnOff(c.HideBlackJackMessages);
-        SetPauses(st);
+        ApplyDealSpeed(st);
         if (!loaded_) return;  // its keys were never read: nothing is written over them
         SaveSettingsGroup(game_, SettingsGroup::GameOptions, st.GameOptionsFile);
     } catch (...) {

@@ -2,8 +2,6 @@
 // upward wired to the table, the player's file, training and counting.
 #include "engine/session/GameSession.h"
 
-#include "engine/analysis/GameInPlay.h"
-
 #include "engine/counting/CountingSystem.h"
 #include "engine/media/GameMedia.h"
 #include "engine/players/PlayerStats.h"
@@ -31,8 +29,6 @@ void GameSession::RecordOutcome(int16_t outcome, bool countHand) { UpdatePlayerS
 void GameSession::UpdateTrainingMode(const std::string& caption) { table_->UpdateTrainingMode(caption); }
 
 bool GameSession::PlayPossible(const std::string& playCode) { return table_->PlayPossible(playCode); }
-
-std::string GameSession::PlayValuesNote() { return analysis::PlayValuesText(st); }
 
 void GameSession::StartMusic() { media_->music().StartMusic(); }
 

@@ -37,7 +37,6 @@ public:
     void RecordOutcome(int16_t outcome, bool countHand) override;
     void UpdateTrainingMode(const std::string& caption) override;
     bool PlayPossible(const std::string& playCode) override;
-    std::string PlayValuesNote() override;
     void StartMusic() override;
 
 protected:

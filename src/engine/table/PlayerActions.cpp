@@ -13,6 +13,7 @@
 #include "engine/table/FeltPlaces.h"
 #include "engine/table/SideBets.h"
 #include "engine/table/Table.h"
+#include "engine/training/PlayAdvisor.h"
 
 namespace vd {
 
@@ -221,7 +222,8 @@ void Table::DoubleDown() {
         game_.PlaySoundIfOn("\\setchips.wav");
 
         const cCard* last = hand->Cards().back().get();
-        auto card = st.Shoe->Deal(last->CurX + felt::kFanStepX, last->CurY + felt::kFanStepY, 1, CardOwner::Hand(st.CurrentHand));
+        auto card = st.Shoe->Deal(last->CurX + felt::kFanStepX, last->CurY + felt::kFanStepY, 1,
+                                  CardOwner::Hand(st.CurrentHand));
         if (!card) NotSet();
         hand->Add(std::move(card));
         hand->SetDoubleDown(true);
@@ -256,27 +258,12 @@ bool Table::PlayPossible(const std::string& playCode) {
         const cHand* hand = CurrentPlayerHand();
         if (!hand) NotSet();
         const int32_t handCount = st.PlayerHands->Count();
-        bool possible = true;
-        if (playCode == "Ds" || playCode == "Dh") {
-            const int16_t hard = hand->HardTotal();
-            if (st.DoubleDown == 2 && (hard < 9 || hard > 11)) possible = false;
-            if (st.DoubleDown == 3 && hard != 10 && hard != 11) possible = false;
-            if (st.DoubleDownAnyNumber == 0 && hand->Count() > 2) possible = false;
-            if (st.DoubleDownAfterSplit == 0 && handCount > 1) possible = false;
-            if (st.DoubleDownSoft == 0 && hand->SoftTotal() != 0) possible = false;
-        } else if (playCode == "Ps" || playCode == "Ph") {
-            if (hand->Count() < 2 || hand->Item(1)->Value != hand->Item(2)->Value) possible = false;
-            if (st.NumSplits < handCount) possible = false;
-            if (st.ResplitAces == 0 && handCount > 1 && hand->Count() > 0 && hand->Cards().front()->Name == "Ace")
-                possible = false;
-            if (possible && st.TableBalance < hand->Bet()) possible = false;
-            if (st.NumSplits < handCount) possible = false;
-        } else if (playCode == "Rs" || playCode == "Rh") {
-            if (st.Surrender == 1) possible = false;
-            if (handCount > 1) possible = false;
-            if (handCount == 1 && hand->Count() > 2) possible = false;
-            if (possible && st.TableBalance < hand->Bet()) possible = false;
-        }
+        bool possible = PlayAllowedByRules(st, *hand, handCount, playCode);
+        const bool split = playCode == "Ps" || playCode == "Ph";
+        if (split && st.NumSplits < handCount) possible = false;
+        // A split and a surrender also need the hand's stake at the table.
+        const bool staked = split || playCode == "Rs" || playCode == "Rh";
+        if (possible && staked && st.TableBalance < hand->Bet()) possible = false;
         return possible;
     } catch (...) {
         game_.ReportCurrentException("frmMain.PlayPossible");

@@ -1,5 +1,6 @@
 #include "engine/training/PlayAdvisor.h"
 
+#include "engine/analysis/GameInPlay.h"
 #include "engine/core/Game.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -314,22 +315,27 @@ bool IsPlayLetter(const std::string& text) {
 
 }  // namespace
 
-bool DrillPlayPossible(const Game& game, const cHand& hand, const std::string& code) {
-    const GameState& st = game.st;
+bool PlayAllowedByRules(const GameState& st, const cHand& hand, int32_t handCount, const std::string& code) {
     if (code == "Ds" || code == "Dh") {
         const int hard = hand.HardTotal();
         if (st.DoubleDown == 2 && (hard < 9 || hard > 11)) return false;
         if (st.DoubleDown == 3 && hard != 10 && hard != 11) return false;
         if (st.DoubleDownAnyNumber == 0 && hand.Count() > 2) return false;
+        if (st.DoubleDownAfterSplit == 0 && handCount > 1) return false;
         if (st.DoubleDownSoft == 0 && hand.SoftTotal() != 0) return false;
         return true;
     }
     if (code == "Ps" || code == "Ph") {
         const auto& cards = hand.Cards();
-        return cards.size() >= 2 && cards[0]->Value == cards[1]->Value;
+        if (cards.size() < 2 || cards[0]->Value != cards[1]->Value) return false;
+        return !(st.ResplitAces == 0 && handCount > 1 && cards.front()->Name == "Ace");
     }
-    if (code == "Rs" || code == "Rh") return st.Surrender != 1;
+    if (code == "Rs" || code == "Rh") return st.Surrender != 1 && handCount == 1 && hand.Count() <= 2;
     return true;
+}
+
+bool DrillPlayPossible(const Game& game, const cHand& hand, const std::string& code) {
+    return PlayAllowedByRules(game.st, hand, 1, code);
 }
 
 DrillJudgement JudgeDrillPlay(const Game& game, const cHand& hand, const cCard& up, const std::string& play) {
@@ -385,7 +391,7 @@ bool CheckPlay(Game& game, const std::string& play, bool silent) {
         } else {
             std::string advice = AdviceFor(game, s, play, st.CorrectPlay, st.PlayRefused);
             if (st.ShowPlayValues) {
-                const std::string values = game.PlayValuesNote();
+                const std::string values = analysis::PlayValuesText(st);
                 if (!values.empty()) advice += "\r\n\r\n" + values;
             }
             if (!silent) game.ShowMessage(advice, true);

@@ -4,6 +4,7 @@
 // allow now. A wrong play is refused with advice (training mode) or let
 // through and logged (error logging mode).
 
+#include <cstdint>
 #include <string>
 
 namespace vd {
@@ -11,6 +12,7 @@ namespace vd {
 class Game;
 class cHand;
 struct cCard;
+struct GameState;
 
 // play: the play letter "S", "H", "D", "P" or "R". Returns true when the play
 // may go ahead. Sets CorrectPlay to the right play (empty when the check is
@@ -46,6 +48,11 @@ struct DrillJudgement {
     int column = 0;
     std::string code;
 };
+
+// Whether the house rules let a hand take a play code's preferred play
+// (double, split, surrender), money and the number of splits aside;
+// handCount: the player's hands.
+bool PlayAllowedByRules(const GameState& st, const cHand& hand, int32_t handCount, const std::string& code);
 
 // Whether the table's preferred play is allowed for a drill hand by the
 // house rules (no money or split-count test: a lone, unsplit hand).
