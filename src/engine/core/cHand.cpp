@@ -86,7 +86,7 @@ void cHand::PayIn(int16_t kind) {
         if (kind == 1)
             bet_ = 0.0f;
         else if (kind == 3)
-            bet_ /= 2.0f;
+            bet_ = doubleDown_ ? doubleStake_ : bet_ / 2.0f;
         // Kinds 2 and 4 leave the bet in the circle as it is.
         if (st.TrainingLog) st.TrainingLog->Add(std::string("Hand.PayIn ") + " === " + std::to_string(Bet()) + " === ");
         game_.PlaySoundIfOn("\\setchips.wav");

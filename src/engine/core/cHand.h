@@ -38,11 +38,20 @@ public:
     void SetBetExact(float amount) { bet_ = amount; }
     bool DoubleDown() const { return doubleDown_; }
     void SetDoubleDown(bool doubled) { doubleDown_ = doubled; }
+    // A double's extra stake joins the bet and is remembered: a double lost
+    // to a dealer BlackJack hands it back.
+    void AddDoubleStake(float extra) {
+        bet_ += extra;
+        doubleStake_ += extra;
+    }
+    float DoubleStake() const { return doubleStake_; }
 
     // The hand wins: 2 x bet (for a blackjack 2.5 x at 3 to 2, 2.2 x at 6 to 5,
     // 2 x at 1 to 1: BlackJackPays), rounded halves up.
     void Payout(bool blackjack = false);
-    // The hand loses: kind 1 all, 2 and 4 nothing, 3 half of the bet.
+    // The hand loses: kind 1 all, 2 and 4 nothing; kind 3, a doubled hand
+    // against a dealer BlackJack, the bet laid before the double (what the
+    // double added stays), and half the bet of a hand never doubled.
     void PayIn(int16_t kind);
 
 private:
@@ -53,6 +62,7 @@ private:
     int16_t softTotal_ = 0;
     float bet_ = 0.0f;
     bool doubleDown_ = false;
+    float doubleStake_ = 0.0f;
 };
 
 }  // namespace vd

@@ -404,6 +404,7 @@ void Round::DoubleDown() {
     Money extra = table_ >= hand.stake ? hand.stake : table_;
     if (extra < 0) extra = 0;
     hand.stake += extra;
+    hand.doubleStake = extra;
     table_ -= extra;
     Chips(extra);
     Cue(Sound::SetChips);
@@ -443,10 +444,12 @@ void Round::Split() {
     const Card kept = hand.cards[0];
     const Money stake = hand.stake;
     const bool doubled = hand.doubled;
+    const Money doubleStake = hand.doubleStake;
     hand.Clear();
     hand.Add(kept);
     hand.stake = stake;
     hand.doubled = doubled;
+    hand.doubleStake = doubleStake;
     newHand.Add(moved);
     Emit({EventKind::CardSplit, static_cast<uint8_t>(remembered), static_cast<uint8_t>(added), moved, true, Text::None,
           Sound::SetChips, HandResult::Lost, 0});
@@ -658,7 +661,7 @@ bool Round::SettleLoss(int n, HandResult result) {
     if (hand.settled) return false;
     hand.settled = true;
     if (result == HandResult::Lost) hand.stake = 0;
-    if (result == HandResult::LostHalf) hand.stake = HalfToEven(hand.stake);
+    if (result == HandResult::LostBet) hand.stake = hand.doubleStake;
     ++stats_.losses;
     Emit({EventKind::HandSettled, static_cast<uint8_t>(n), 0, 0, false, Text::None, Sound::SetChips, result,
           hand.stake});
@@ -676,13 +679,14 @@ bool Round::SettlePush(int n) {
     return true;
 }
 
-// Against a dealer BlackJack only the first hand's own stake is lost: a
-// double's extra half and the split hands' stakes come back. Without a hole
-// card the BlackJack shows only after the player has acted: all is lost.
+// Against a dealer BlackJack only the first hand's own bet is lost: what a
+// double added to it (the bet again, or less when the money ran short) and
+// the split hands' stakes come back. Without a hole card the BlackJack shows
+// only after the player has acted: all is lost.
 HandResult Round::BlackJackLoss(int n) const {
     if (rules_.noHoleCard) return HandResult::Lost;
     if (n > 1) return HandResult::StakeKept;
-    return hand(n).doubled ? HandResult::LostHalf : HandResult::Lost;
+    return hand(n).doubled ? HandResult::LostBet : HandResult::Lost;
 }
 
 // A bust is settled at once, unless what it costs turns on the hole card:

@@ -46,12 +46,13 @@ struct Hand {
     bool doubled = false;
     bool settled = false;
     Money stake = 0;
+    Money doubleStake = 0;  // what a double added to the stake (less than the bet when short of money)
 
     // Empty again; the cards' bytes are left as they are, unread.
     void Clear() {
         count = hard = 0;
         ace = doubled = settled = false;
-        stake = 0;
+        stake = doubleStake = 0;
     }
     void Add(Card card) {
         cards[count++] = card;

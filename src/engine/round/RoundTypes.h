@@ -113,7 +113,7 @@ enum class HandResult : uint8_t {
     Won,           // the stake back with as much again
     WonBlackJack,  // the stake back with the BlackJack payout
     Lost,          // the stake lost
-    LostHalf,      // half the stake lost (a double against a dealer BlackJack)
+    LostBet,       // a double against a dealer BlackJack: the bet laid before the double lost, the extra back
     StakeKept,     // the stake back (a split hand against a dealer BlackJack)
     Pushed,
     Surrendered,  // half the stake back

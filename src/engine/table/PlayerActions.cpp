@@ -203,7 +203,7 @@ void Table::DoubleDown() {
         }
         extra = std::max<Money>(0, std::min(extra, st.TableBalance));
 
-        hand->SetBetExact(hand->BetExact() + static_cast<float>(extra));
+        hand->AddDoubleStake(static_cast<float>(extra));
         chips().DrawBettedChips();
         st.TableBalance -= extra;
         st.CurrentBalance -= extra;

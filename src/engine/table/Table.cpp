@@ -64,10 +64,10 @@ bool Table::SettlePush(int32_t n) {
     return true;
 }
 
-// Against a dealer BlackJack only the first hand's own stake is lost: a
-// double's extra half and the split hands' stakes are handed back. Without a
-// hole card the dealer's BlackJack shows only after the player has acted, so
-// every stake is lost.
+// Against a dealer BlackJack only the first hand's own bet is lost: what a
+// double added to it (the bet again, or less when the money ran short) and
+// the split hands' stakes are handed back. Without a hole card the dealer's
+// BlackJack shows only after the player has acted, so every stake is lost.
 int16_t Table::BlackJackLossKind(int32_t n) const {
     const GameState& st = game_.st;
     if (st.rules.noHoleCard) return 1;

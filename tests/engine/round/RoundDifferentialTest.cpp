@@ -302,8 +302,8 @@ void PlayMany(uint64_t seed, bool withPlayer, int games, int roundsPerGame) {
     // How often each way of settling came up, to see that the run reaches them all.
     const auto& r = twins.results;
     std::printf(
-        "%lld rounds dealt, %lld plays (%lld refused); hands won %lld, by BlackJack %lld, lost %lld, half lost "
-        "%lld, stake kept %lld, pushed %lld, surrendered %lld; insurance %lld, side bets %lld\n",
+        "%lld rounds dealt, %lld plays (%lld refused); hands won %lld, by BlackJack %lld, lost %lld, bet lost "
+        "and double back %lld, stake kept %lld, pushed %lld, surrendered %lld; insurance %lld, side bets %lld\n",
         static_cast<long long>(twins.dealt), static_cast<long long>(twins.plays),
         static_cast<long long>(twins.refusals), static_cast<long long>(r[0]), static_cast<long long>(r[1]),
         static_cast<long long>(r[2]), static_cast<long long>(r[3]), static_cast<long long>(r[4]),

@@ -9,7 +9,7 @@
 // and at the end of every round:
 //  - every hand is settled, by a result its cards and the dealer's allow,
 //    paid by the rule (a win twice the wager, a BlackJack by the payout
-//    rounded half up, a half loss half the wager);
+//    rounded half up, a double lost to a dealer BlackJack the double's extra back);
 //  - the round's result lies between losing every bet and the most the bets
 //    could win, and RoundOver tells it;
 //  - every card on the table came face up through the events exactly once,
@@ -45,7 +45,8 @@ struct Property {
     std::unique_ptr<Round> round;
     HouseRules rules;
     // per round
-    std::array<Money, kMaxHands + 1> wager{};  // what each hand has bet, by hand number
+    std::array<Money, kMaxHands + 1> wager{};       // what each hand has bet, by hand number
+    std::array<Money, kMaxHands + 1> doubledFor{};  // what each hand's double added, by hand number
     std::array<HandResult, kMaxHands + 1> result{};
     std::array<bool, kMaxHands + 1> settled{};
     std::map<Card, int> seen;  // cards shown by the events this round
@@ -86,7 +87,10 @@ struct Property {
                 case EventKind::ChipsMoved:
                     chips += e.amount;
                     // The extra stake of a double and the stake of a split hand.
-                    if (firstChips && action.play == Play::Double) wager[static_cast<size_t>(current)] += e.amount;
+                    if (firstChips && action.play == Play::Double) {
+                        wager[static_cast<size_t>(current)] += e.amount;
+                        doubledFor[static_cast<size_t>(current)] = e.amount;
+                    }
                     if (firstChips && action.play == Play::Split)
                         wager[static_cast<size_t>(round->handCount())] = e.amount;
                     if (firstChips && action.play == Play::Deal && betFromTable) wager[1] = e.amount;
@@ -167,8 +171,8 @@ struct Property {
             case HandResult::Lost:
                 EXPECT_EQ(e.amount, 0);
                 break;
-            case HandResult::LostHalf:
-                EXPECT_NEAR(static_cast<double>(e.amount), w / 2.0, 0.5);
+            case HandResult::LostBet:
+                EXPECT_EQ(e.amount, doubledFor[e.hand]);
                 break;
             case HandResult::StakeKept:
             case HandResult::Pushed:
@@ -210,7 +214,7 @@ struct Property {
                     EXPECT_EQ(total, dealerTotal);
                     break;
                 case HandResult::Lost:
-                case HandResult::LostHalf:
+                case HandResult::LostBet:
                 case HandResult::StakeKept:
                     EXPECT_TRUE(total > 21 || dealerBlackJack || (total < dealerTotal && dealerTotal <= 21) ||
                                 (total == dealerTotal && rules.playerLosesTies));
@@ -227,6 +231,7 @@ struct Property {
 
     void PlayOneRound() {
         wager = {};
+        doubledFor = {};
         settled = {};
         seen.clear();
         insuranceStake = 0;

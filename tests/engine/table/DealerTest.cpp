@@ -110,7 +110,7 @@ TEST(DealerBlackJack, SplitHandsWithAHoleCardLoseTheFirstStakeOnly) {
     EXPECT_EQ(t.st.HandsLost, 2);
 }
 
-TEST(DealerBlackJack, DoubledFirstHandLosesHalf) {
+TEST(DealerBlackJack, DoubledFirstHandLosesItsBet) {
     TableScenario t;
     t.st.rules.insurance = false;
     t.st.rules.peek = Peek::Never;

@@ -23,6 +23,7 @@
 //  - count: RunningCount = StartCount + the count values of the face-up cards
 //    of the shoe so far.
 // VERDELLE_PROPERTY_HANDS sets the number of hands (100000 by default).
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -68,6 +69,7 @@ struct Property {
     int64_t bankOffTable = 0;  // CurrentBalance - TableBalance, fixed through a game
     int64_t roundStartW = 0;
     int32_t roundBet = 0;
+    std::array<int64_t, 8> doubledFor{};  // what each hand's double added, by hand number
     Money minTable = 0;
     bool roundOpen = false;
     bool roundChecked = true;  // every action of the round was checked exactly
@@ -181,18 +183,20 @@ struct Property {
                                   (d.Item(2)->Name == "Ace" && d.Item(1)->Value == 10));
     }
 
-    // The result of hand n settled for `stake`, from its cards and the dealer's.
-    int64_t HandResult(int32_t n, int64_t stake, bool surrendered) {
+    // The result of hand n settled for `stake` (of which `extra` came with a
+    // double), from its cards and the dealer's.
+    int64_t HandResult(int32_t n, int64_t stake, int64_t extra, bool surrendered) {
         GameState& s = st();
         const cHand& h = *s.PlayerHands->Item(n);
         const int32_t handCount = s.PlayerHands->Count();
         const bool dBJ = DealerBlackJack();
         const int64_t halfKept = RoundHalfEven(static_cast<double>(stake) / 2.0);
         // Against a dealer BlackJack with a hole card only the first hand's
-        // own bet is lost; without one every stake is.
+        // own bet is lost (a double's extra comes back); without one every
+        // stake is.
         const int64_t lossToBlackJack = s.rules.noHoleCard ? -stake
                                         : n > 1            ? 0
-                                        : h.DoubleDown()   ? -(stake - halfKept)
+                                        : h.DoubleDown()   ? -(stake - extra)
                                                            : -stake;
         if (surrendered) return dBJ ? -stake : -(stake - halfKept);
         const int32_t p = Total(h);
@@ -294,6 +298,7 @@ struct Property {
         t.tg.cards.calls.clear();
         roundStartW = W();
         roundBet = s.Bet;
+        doubledFor = {};
         minTable = s.TableBalance;
         roundChecked = true;
         roundExpected = 0;
@@ -375,18 +380,21 @@ struct Property {
             const cHand* h = s.PlayerHands->Item(n);
             const size_t i = static_cast<size_t>(n) - 1;
             const bool newHand = dealt || i >= before.size();
+            // A double is made for the bet, or for the table money when that is less.
+            const bool doubledNow = !newHand && !before[i].doubled && h->DoubleDown();
+            if (doubledNow) doubledFor[static_cast<size_t>(n)] = std::min(tableBefore, before[i].bet);
             if (!newHand && before[i].settled) continue;
             if (!t.table.HandSettled(n)) continue;
             // The stake the hand was settled for.
             int64_t stake = dealt     ? roundBet
                             : newHand ? before[static_cast<size_t>(currentBefore) - 1].bet
                                       : before[i].bet;
-            if (!newHand && !before[i].doubled && h->DoubleDown()) {
-                stake += std::min(tableBefore, before[i].bet);
+            if (doubledNow) {
+                stake += doubledFor[static_cast<size_t>(n)];
                 if (s.PlayerHands->Count() > 1 && h->HardTotal() > 21) ++doubledSplitBusts;
             }
             const bool surrendered = what == "Surrender" && !s.HandInProgress;
-            expected += HandResult(n, stake, surrendered);
+            expected += HandResult(n, stake, doubledFor[static_cast<size_t>(n)], surrendered);
         }
         const int32_t insurance = RoundHalfEven(roundBet / 2.0);
         const bool insuranceWon = EventSince(eventsFrom, "status: Won Insurance.");
