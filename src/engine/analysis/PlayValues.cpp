@@ -109,7 +109,7 @@ HandShape ShapeOf(const HandInPlay& hand, const Facts& facts) {
 }
 
 bool SplitAllowed(const Rules& rules, const HandInPlay& hand, const Facts& facts) {
-    return !CheckPlay(rules, ShapeOf(hand, facts), vd::Play::Split);
+    return Allows(rules, ShapeOf(hand, facts), vd::Play::Split);
 }
 
 // The most hands this pair can become, its own two included.
@@ -232,7 +232,7 @@ std::optional<std::vector<PlayValue>> ValuePlays(const Rules& rules, const HandI
     TreeValues values;
     model.SolveOptimal(tree, dealer, values);
     RootValues joint{values.stand[0], values.hit[0], values.dbl[0], kNotAllowed, kNotAllowed};
-    if (!CheckPlay(rules, ShapeOf(hand, facts), vd::Play::Surrender)) joint.surrender = 0;
+    if (Allows(rules, ShapeOf(hand, facts), vd::Play::Surrender)) joint.surrender = 0;
     if (split) {
         SplitShoe splitShoe;
         splitShoe.left = hand.shoe.counts;

@@ -78,7 +78,7 @@ public:
         shape.cards = 2;
         shape.hardTotal = hand.soft ? hand.value - 10 : hand.value;
         shape.holdsAce = hand.soft;
-        return !CheckPlay(rules_, shape, vd::Play::Double);
+        return Allows(rules_, shape, vd::Play::Double);
     }
 
 private:

@@ -138,7 +138,7 @@ bool UpCardModel::CanDouble(const HandNode& hand, bool splitHand, bool oneCardEa
     shape.holdsAce = hand.ace;
     shape.handCount = splitHand ? 2 : 1;
     shape.firstCardAce = oneCardEach;  // only split Aces take one card each
-    return !CheckPlay(rules_, shape, vd::Play::Double);
+    return Allows(rules_, shape, vd::Play::Double);
 }
 
 void UpCardModel::SolveOptimal(const HandTree& tree, const std::vector<DealerProbabilities>& dealer,

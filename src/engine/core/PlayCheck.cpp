@@ -6,59 +6,86 @@ namespace vd {
 
 namespace {
 
-std::optional<Refusal> Refuse(std::string sentence) { return Refusal{std::move(sentence)}; }
-
 // A split Ace takes its one card and no more unless the rules say otherwise.
 bool SplitAceTakesNoMore(const HouseRules& rules, const HandShape& hand) {
     return !rules.drawToSplitAces && hand.handCount >= 2 && hand.firstCardAce;
 }
 
-std::optional<Refusal> CheckHit(const HouseRules& rules, const HandShape& hand) {
-    if (SplitAceTakesNoMore(rules, hand) && hand.cards >= 2)
-        return Refuse("Sorry, House Rules don't allow Drawing to a Split Ace.");
-    return std::nullopt;
+Refusal CheckHit(const HouseRules& rules, const HandShape& hand) {
+    if (SplitAceTakesNoMore(rules, hand) && hand.cards >= 2) return Refusal::DrawToSplitAce;
+    return Refusal::None;
 }
 
-std::optional<Refusal> CheckDouble(const HouseRules& rules, const HandShape& hand) {
+// The tests come in the order the table applies them: a play that breaks two
+// rules is refused with the first.
+Refusal CheckDouble(const HouseRules& rules, const HandShape& hand) {
     const int hard = hand.hardTotal;
-    if (rules.doubleOn == DoubleOn::NineToEleven && (hard < 9 || hard > 11))
-        return Refuse("House Rules only allow Doubling Down on 9, 10 or 11.");
-    if (rules.doubleOn == DoubleOn::TenOrEleven && hard != 10 && hard != 11)
-        return Refuse("House Rules only allow Doubling Down on 10 or 11.");
-    if (!rules.doubleAnyNumber && hand.cards >= 3)
-        return Refuse("House Rules only allow Doubling Down on the first 2 cards.");
-    if (!rules.doubleAfterSplit && hand.handCount >= 2)
-        return Refuse("House Rules do not allow Doubling Down after a Split.");
-    if (!rules.doubleSoft && hand.holdsAce) return Refuse("House Rules do not allow Doubling Down on Soft Hands.");
-    if (SplitAceTakesNoMore(rules, hand) && hand.cards >= 2)
-        return Refuse("Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.");
-    return std::nullopt;
+    if (rules.doubleOn == DoubleOn::NineToEleven && (hard < 9 || hard > 11)) return Refusal::DoubleOnNineToEleven;
+    if (rules.doubleOn == DoubleOn::TenOrEleven && hard != 10 && hard != 11) return Refusal::DoubleOnTenOrEleven;
+    if (!rules.doubleAnyNumber && hand.cards >= 3) return Refusal::DoubleOnFirstTwo;
+    if (!rules.doubleAfterSplit && hand.handCount >= 2) return Refusal::DoubleAfterSplit;
+    if (!rules.doubleSoft && hand.holdsAce) return Refusal::DoubleOnSoft;
+    if (SplitAceTakesNoMore(rules, hand) && hand.cards >= 2) return Refusal::DoubleOnSplitAce;
+    return Refusal::None;
 }
 
-std::optional<Refusal> CheckSplit(const HouseRules& rules, const HandShape& hand) {
+Refusal CheckSplit(const HouseRules& rules, const HandShape& hand) {
     // maxSplits splits make maxSplits + 1 hands: one more split needs fewer hands than that.
-    if (rules.maxSplits < hand.handCount) {
-        if (rules.maxSplits == 1) return Refuse("House Rules only allow you to split once.");
-        return Refuse("House Rules only allow you to split " + std::to_string(rules.maxSplits) + " times.");
-    }
-    if (hand.cards > 2) return Refuse("You can't split after you've already taken a card.");
-    if (hand.cards < 2) return Refuse("");
-    if (!rules.splitByValue && !hand.sameRank) return Refuse("House Rules only allow you to split pairs.");
-    if (rules.splitByValue && !hand.sameValue)
-        return Refuse("House Rules only allow you to split cards with the same value.");
-    if (!rules.resplitAces && hand.handCount > 1 && hand.firstCardAce)
-        return Refuse("Sorry, House Rules don't allow resplitting of Aces.");
-    return std::nullopt;
+    if (rules.maxSplits < hand.handCount) return Refusal::SplitLimit;
+    if (hand.cards > 2) return Refusal::SplitAfterCard;
+    if (hand.cards < 2) return Refusal::SplitOneCard;
+    if (!rules.splitByValue && !hand.sameRank) return Refusal::SplitPairsOnly;
+    if (rules.splitByValue && !hand.sameValue) return Refusal::SplitSameValueOnly;
+    if (!rules.resplitAces && hand.handCount > 1 && hand.firstCardAce) return Refusal::ResplitAces;
+    return Refusal::None;
 }
 
-std::optional<Refusal> CheckSurrender(const HouseRules& rules, const HandShape& hand) {
-    if (hand.handCount > 1) return Refuse("Sorry, You can only Surrender on your first 2 cards.");
-    if (!rules.surrender) return Refuse("House Rules do not allow Surrendering.");
-    if (hand.cards > 2) return Refuse("Sorry, You can only Surrender on your first 2 cards.");
-    return std::nullopt;
+Refusal CheckSurrender(const HouseRules& rules, const HandShape& hand) {
+    if (hand.handCount > 1) return Refusal::SurrenderFirstTwo;
+    if (!rules.surrender) return Refusal::SurrenderNever;
+    if (hand.cards > 2) return Refusal::SurrenderFirstTwo;
+    return Refusal::None;
 }
 
 }  // namespace
+
+std::string RefusalSentence(Refusal refusal, int maxSplits) {
+    switch (refusal) {
+        case Refusal::None:
+        case Refusal::SplitOneCard:
+            return {};
+        case Refusal::DrawToSplitAce:
+            return "Sorry, House Rules don't allow Drawing to a Split Ace.";
+        case Refusal::DoubleOnNineToEleven:
+            return "House Rules only allow Doubling Down on 9, 10 or 11.";
+        case Refusal::DoubleOnTenOrEleven:
+            return "House Rules only allow Doubling Down on 10 or 11.";
+        case Refusal::DoubleOnFirstTwo:
+            return "House Rules only allow Doubling Down on the first 2 cards.";
+        case Refusal::DoubleAfterSplit:
+            return "House Rules do not allow Doubling Down after a Split.";
+        case Refusal::DoubleOnSoft:
+            return "House Rules do not allow Doubling Down on Soft Hands.";
+        case Refusal::DoubleOnSplitAce:
+            return "Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.";
+        case Refusal::SplitLimit:
+            return maxSplits == 1 ? std::string("House Rules only allow you to split once.")
+                                  : "House Rules only allow you to split " + std::to_string(maxSplits) + " times.";
+        case Refusal::SplitAfterCard:
+            return "You can't split after you've already taken a card.";
+        case Refusal::SplitPairsOnly:
+            return "House Rules only allow you to split pairs.";
+        case Refusal::SplitSameValueOnly:
+            return "House Rules only allow you to split cards with the same value.";
+        case Refusal::ResplitAces:
+            return "Sorry, House Rules don't allow resplitting of Aces.";
+        case Refusal::SurrenderNever:
+            return "House Rules do not allow Surrendering.";
+        case Refusal::SurrenderFirstTwo:
+            return "Sorry, You can only Surrender on your first 2 cards.";
+    }
+    return {};
+}
 
 HandShape ShapeOf(const cHand& hand, int handCount) {
     HandShape shape;
@@ -76,7 +103,7 @@ HandShape ShapeOf(const cHand& hand, int handCount) {
     return shape;
 }
 
-std::optional<Refusal> CheckPlay(const HouseRules& rules, const HandShape& hand, Play play) {
+Refusal CheckPlay(const HouseRules& rules, const HandShape& hand, Play play) {
     switch (play) {
         case Play::Hit:
             return CheckHit(rules, hand);
@@ -89,7 +116,7 @@ std::optional<Refusal> CheckPlay(const HouseRules& rules, const HandShape& hand,
         case Play::Stand:
             break;
     }
-    return std::nullopt;
+    return Refusal::None;
 }
 
 }  // namespace vd

@@ -1,9 +1,9 @@
 #pragma once
-// Whether the house rules allow a play on a hand, and if not, the sentence
-// the table shows. The table, the advisor, the drills and the exact analysis
+// Whether the house rules allow a play on a hand, and if not, why not and
+// the sentence the table shows. The table, the advisor, the drills and the exact analysis
 // all ask here, so they can never disagree about what a play is allowed.
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/HouseRules.h"
@@ -26,17 +26,43 @@ struct HandShape {
     int handCount = 1;          // the player's hands this round; more than one after a split
 };
 
-// A play the rules do not allow. An empty sentence refuses without a word
-// (there is nothing to split in a hand of one card).
-struct Refusal {
-    std::string sentence;
+// Why the rules refuse a play; None when they allow it. A code rather than
+// the sentence, so that what plays many hands asks without building text:
+// RefusalSentence gives the words where they are shown.
+enum class Refusal : uint8_t {
+    None,
+    DrawToSplitAce,        // a hit on a split Ace that has taken its card
+    DoubleOnNineToEleven,  // the totals a double is allowed on
+    DoubleOnTenOrEleven,
+    DoubleOnFirstTwo,
+    DoubleAfterSplit,
+    DoubleOnSoft,
+    DoubleOnSplitAce,
+    SplitLimit,  // as many hands as the rules' splits make
+    SplitAfterCard,
+    SplitOneCard,  // nothing to split in a hand of one card: refused without a word
+    SplitPairsOnly,
+    SplitSameValueOnly,
+    ResplitAces,
+    SurrenderNever,
+    SurrenderFirstTwo,
 };
+
+// The sentence the table shows for a refusal, with "House Rules" in its
+// plain form; empty for None and for a refusal made without a word.
+// maxSplits fills the split limit's count.
+std::string RefusalSentence(Refusal refusal, int maxSplits);
 
 // The shape of a hand at the table, among handCount hands.
 HandShape ShapeOf(const cHand& hand, int handCount);
 
-// Nothing when the rules allow the play on the hand, else why not. Money and
-// the advisor are the table's own business and are not judged here.
-std::optional<Refusal> CheckPlay(const HouseRules& rules, const HandShape& hand, Play play);
+// Why the rules refuse the play on the hand; Refusal::None when they allow
+// it. Money and the advisor are the table's own business and are not judged
+// here.
+Refusal CheckPlay(const HouseRules& rules, const HandShape& hand, Play play);
+
+inline bool Allows(const HouseRules& rules, const HandShape& hand, Play play) {
+    return CheckPlay(rules, hand, play) == Refusal::None;
+}
 
 }  // namespace vd

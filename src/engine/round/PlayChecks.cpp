@@ -1,6 +1,6 @@
-// Which plays the round allows now, and the refusal of the others. The
-// house-rule tests come in the order the table applies them, so a play that
-// breaks two rules is refused with the first.
+// Which plays the round allows now, and the refusal of the others. What the
+// house rules allow is CheckPlay's to say, as at the table; the round adds
+// the phase and the money.
 #include "engine/round/Round.h"
 
 #include <algorithm>
@@ -9,34 +9,23 @@ namespace vd::round {
 
 namespace {
 
-Text DoubleRefusal(const HouseRules& rules, const Hand& hand, int handCount, bool splitAcesWithoutDrawing) {
-    const int hard = hand.hard;
-    if (rules.doubleOn == DoubleOn::NineToEleven && (hard < 9 || hard > 11)) return Text::DoubleOnNineToEleven;
-    if (rules.doubleOn == DoubleOn::TenOrEleven && hard != 10 && hard != 11) return Text::DoubleOnTenOrEleven;
-    if (!rules.doubleAnyNumber && hand.count >= 3) return Text::DoubleOnFirstTwo;
-    if (!rules.doubleAfterSplit && handCount >= 2) return Text::DoubleAfterSplit;
-    if (!rules.doubleSoft && hand.ace) return Text::DoubleOnSoft;
-    if (splitAcesWithoutDrawing && hand.count >= 2) return Text::DoubleOnSplitAce;
-    return Text::None;
+// What the house rules look at in the current hand, among handCount hands.
+HandShape ShapeOf(const Hand& hand, int handCount) {
+    HandShape shape;
+    shape.cards = hand.count;
+    shape.hardTotal = hand.hard;
+    shape.holdsAce = hand.ace;
+    shape.handCount = handCount;
+    if (hand.count > 0) shape.firstCardAce = IsAce(hand.cards[0]);
+    if (hand.count >= 2) {
+        shape.sameRank = RankOf(hand.cards[0]) == RankOf(hand.cards[1]);
+        shape.sameValue = ValueOf(hand.cards[0]) == ValueOf(hand.cards[1]);
+    }
+    return shape;
 }
 
-Text SplitRefusal(const HouseRules& rules, const Hand& hand, int handCount, Money tableMoney) {
-    if (rules.maxSplits < handCount) return Text::SplitLimit;
-    if (hand.count != 2) return Text::SplitAfterCard;
-    const Card first = hand.cards[0], second = hand.cards[1];
-    if (!rules.splitByValue && RankOf(first) != RankOf(second)) return Text::SplitPairsOnly;
-    if (rules.splitByValue && ValueOf(first) != ValueOf(second)) return Text::SplitSameValueOnly;
-    if (!rules.resplitAces && handCount > 1 && IsAce(first)) return Text::ResplitAces;
-    // The rules are told before the money, and a split is never made for less.
-    if (tableMoney < hand.stake) return Text::SplitNoMoney;
-    return Text::None;
-}
-
-Text SurrenderRefusal(const HouseRules& rules, const Hand& hand, int handCount) {
-    if (handCount > 1) return Text::SurrenderFirstTwo;
-    if (!rules.surrender) return Text::SurrenderNever;
-    if (hand.count > 2) return Text::SurrenderFirstTwo;
-    return Text::None;
+Text RuleRefusal(const HouseRules& rules, const Hand& hand, int handCount, vd::Play play) {
+    return TextOfRule(CheckPlay(rules, ShapeOf(hand, handCount), play));
 }
 
 }  // namespace
@@ -85,13 +74,17 @@ Text RoundView::RefusalOf(const Action& action) const {
     const Hand& current = hand(current_);
     switch (action.play) {
         case Play::Hit:
-            return SplitAcesWithoutDrawing(current) && current.count >= 2 ? Text::DrawToSplitAce : Text::None;
+            return RuleRefusal(rules_, current, handCount_, vd::Play::Hit);
         case Play::Double:
-            return DoubleRefusal(rules_, current, handCount_, SplitAcesWithoutDrawing(current));
-        case Play::Split:
-            return SplitRefusal(rules_, current, handCount_, table_);
+            return RuleRefusal(rules_, current, handCount_, vd::Play::Double);
+        case Play::Split: {
+            // The rules are told before the money, and a split is never made for less.
+            const Text refusal = RuleRefusal(rules_, current, handCount_, vd::Play::Split);
+            if (refusal == Text::None && table_ < current.stake) return Text::SplitNoMoney;
+            return refusal;
+        }
         case Play::Surrender:
-            return SurrenderRefusal(rules_, current, handCount_);
+            return RuleRefusal(rules_, current, handCount_, vd::Play::Surrender);
         default:
             return Text::None;  // Stand
     }

@@ -9,6 +9,22 @@ std::string TextOf(Text text, int64_t number, const std::string& currency) {
         case Text::None:
         case Text::NotNow:
             return {};
+        case Text::DrawToSplitAce:
+        case Text::DoubleOnNineToEleven:
+        case Text::DoubleOnTenOrEleven:
+        case Text::DoubleOnFirstTwo:
+        case Text::DoubleAfterSplit:
+        case Text::DoubleOnSoft:
+        case Text::DoubleOnSplitAce:
+        case Text::SplitLimit:
+        case Text::SplitAfterCard:
+        case Text::SplitOneCard:
+        case Text::SplitPairsOnly:
+        case Text::SplitSameValueOnly:
+        case Text::ResplitAces:
+        case Text::SurrenderNever:
+        case Text::SurrenderFirstTwo:
+            return RefusalSentence(RuleOf(text), static_cast<int>(number));
         case Text::Playing:
             return "Playing...";
         case Text::BlackJack:
@@ -41,37 +57,8 @@ std::string TextOf(Text text, int64_t number, const std::string& currency) {
             return "$500 Super Sevens Winner!";
         case Text::SuperSevens5000:
             return "$5000 Super Sevens Winner!";
-        case Text::DoubleOnNineToEleven:
-            return "House Rules only allow Doubling Down on 9, 10 or 11.";
-        case Text::DoubleOnTenOrEleven:
-            return "House Rules only allow Doubling Down on 10 or 11.";
-        case Text::DoubleOnFirstTwo:
-            return "House Rules only allow Doubling Down on the first 2 cards.";
-        case Text::DoubleAfterSplit:
-            return "House Rules do not allow Doubling Down after a Split.";
-        case Text::DoubleOnSoft:
-            return "House Rules do not allow Doubling Down on Soft Hands.";
-        case Text::DoubleOnSplitAce:
-            return "Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace.";
-        case Text::DrawToSplitAce:
-            return "Sorry, House Rules don't allow Drawing to a Split Ace.";
-        case Text::SplitLimit:
-            return number == 1 ? std::string("House Rules only allow you to split once.")
-                               : "House Rules only allow you to split " + std::to_string(number) + " times.";
-        case Text::SplitAfterCard:
-            return "You can't split after you've already taken a card.";
-        case Text::SplitPairsOnly:
-            return "House Rules only allow you to split pairs.";
-        case Text::SplitSameValueOnly:
-            return "House Rules only allow you to split cards with the same value.";
         case Text::SplitNoMoney:
             return "Sorry, You don't have enough money to split this hand.";
-        case Text::ResplitAces:
-            return "Sorry, House Rules don't allow resplitting of Aces.";
-        case Text::SurrenderNever:
-            return "House Rules do not allow Surrendering.";
-        case Text::SurrenderFirstTwo:
-            return "Sorry, You can only Surrender on your first 2 cards.";
         case Text::BetAboveMaximum:
             return "The maximum bet at this table is " + currency + std::to_string(number) +
                    ". Please decrease your bet.";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/HouseRules.h"
+#include "engine/core/PlayCheck.h"
 #include "engine/round/Card.h"
 
 namespace vd::round {
@@ -73,22 +74,24 @@ enum class Text : uint8_t {
     NoMoneyForInsurance,
     SuperSevens500,
     SuperSevens5000,
-    // refusals
+    // refusals by a house rule: CheckPlay's codes, in their order (TextOfRule)
+    DrawToSplitAce,
     DoubleOnNineToEleven,
     DoubleOnTenOrEleven,
     DoubleOnFirstTwo,
     DoubleAfterSplit,
     DoubleOnSoft,
     DoubleOnSplitAce,
-    DrawToSplitAce,
     SplitLimit,  // "... split once." or "... split n times."
     SplitAfterCard,
+    SplitOneCard,  // refused without a word
     SplitPairsOnly,
     SplitSameValueOnly,
-    SplitNoMoney,
     ResplitAces,
     SurrenderNever,
     SurrenderFirstTwo,
+    // other refusals
+    SplitNoMoney,
     BetAboveMaximum,  // names the maximum
     BetBelowMinimum,  // names the minimum
     NotEnoughMoney,
@@ -96,6 +99,24 @@ enum class Text : uint8_t {
     NoSideBetOffered,
     NotNow,  // the play has no place in this phase of the round
 };
+
+// A refusal by a house rule as a text of the round, and back; the two lists
+// run in one order, so that this is arithmetic and the round's check of a
+// play stays as cheap as CheckPlay itself.
+constexpr Text TextOfRule(Refusal refusal) {
+    if (refusal == Refusal::None) return Text::None;
+    return static_cast<Text>(static_cast<int>(Text::DrawToSplitAce) - 1 + static_cast<int>(refusal));
+}
+// text is one of the refusals by a house rule.
+constexpr Refusal RuleOf(Text text) {
+    return static_cast<Refusal>(static_cast<int>(text) - static_cast<int>(Text::DrawToSplitAce) + 1);
+}
+static_assert(TextOfRule(Refusal::None) == Text::None);
+static_assert(TextOfRule(Refusal::DrawToSplitAce) == Text::DrawToSplitAce);
+static_assert(TextOfRule(Refusal::DoubleOnSplitAce) == Text::DoubleOnSplitAce);
+static_assert(TextOfRule(Refusal::SplitOneCard) == Text::SplitOneCard);
+static_assert(TextOfRule(Refusal::ResplitAces) == Text::ResplitAces);
+static_assert(TextOfRule(Refusal::SurrenderFirstTwo) == Text::SurrenderFirstTwo);
 
 // The words of a text, with "House Rules" in its plain form. number fills
 // the split limit's count and the bet limits' amount (after currency).

@@ -44,12 +44,13 @@ void Table::DealToPlayer() {
         const cCard* last = hand->Cards().back().get();
         const int32_t x = last->CurX + felt::kFanStepX, y = last->CurY + felt::kFanStepY;
 
-        if (const auto refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Hit)) {
+        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Hit);
+            refusal != Refusal::None) {
             // The card the table deals a split Ace by itself is refused without a word.
             if (st.AutoDealing)
                 st.PlayRefused = true;
             else
-                RefuseByRule(refusal->sentence);
+                RefuseByRule(refusal);
             UpdateWins();
             return;
         }
@@ -174,8 +175,9 @@ void Table::DoubleDown() {
         cHand* hand = CurrentPlayerHand();
         if (!hand || hand->Count() == 0 || !st.Shoe) NotSet();
         const int32_t handCount = st.PlayerHands->Count();
-        if (const auto refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Double))
-            return RefuseByRule(refusal->sentence);
+        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Double);
+            refusal != Refusal::None)
+            return RefuseByRule(refusal);
 
         if (st.TrainingMode && !AdvisorAllows("D")) return;
         if (!st.BettedChips) return;

@@ -31,7 +31,7 @@ bool Table::SplitAcesWithoutDrawing(const cHand& hand) const {
 bool Table::MaySplitAcesAgain(const cHand& hand) const {
     const GameState& st = game_.st;
     return st.PlayerHands && hand.Count() == 2 && hand.Item(1)->Name == "Ace" && hand.Item(2)->Name == "Ace" &&
-           !CheckPlay(st.rules, ShapeOf(hand, st.PlayerHands->Count()), Play::Split);
+           Allows(st.rules, ShapeOf(hand, st.PlayerHands->Count()), Play::Split);
 }
 
 // The split aces are played in turn: each takes its one card (a soft 21
@@ -73,8 +73,9 @@ void Table::Split() {
         const int32_t handCount = st.PlayerHands->Count();
 
         // The rules before the money: no bank money is asked for a split the rules refuse.
-        if (const auto refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Split)) {
-            if (!refusal->sentence.empty()) RefuseByRule(refusal->sentence);
+        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Split);
+            refusal != Refusal::None) {
+            if (refusal != Refusal::SplitOneCard) RefuseByRule(refusal);
             return;
         }
 
@@ -150,8 +151,9 @@ void Table::Surrender() {
         if (!hand || !st.Shoe)
             throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
         const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
-        if (const auto refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Surrender))
-            return RefuseByRule(refusal->sentence);
+        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Surrender);
+            refusal != Refusal::None)
+            return RefuseByRule(refusal);
         if (st.TrainingMode && !AdvisorAllows("R")) return;
 
         if (st.rules.noHoleCard) {

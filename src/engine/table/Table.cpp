@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Game.h"
+#include "engine/core/PlayCheck.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -182,8 +183,8 @@ std::string Table::RulesSentence(const std::string& sentence) const {
     return named;
 }
 
-void Table::RefuseByRule(const std::string& sentence) {
-    game_.ShowMessage(RulesSentence(sentence));
+void Table::RefuseByRule(Refusal refusal) {
+    game_.ShowMessage(RulesSentence(RefusalSentence(refusal, game_.st.rules.maxSplits)));
     game_.st.PlayRefused = true;
 }
 

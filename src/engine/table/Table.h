@@ -18,6 +18,7 @@ struct cCard;
 class BetChips;
 class SideBets;
 class TableControls;
+enum class Refusal : uint8_t;
 
 // The table owns its areas (the chips on the felt, the side bets, the
 // buttons and keys); each area reaches the others through the table.
@@ -126,8 +127,8 @@ private:
     void TurnFaceUp(cCard* card);
     void Log(const std::string& line) const;
     void Pause(int32_t milliseconds) const;
-    // A house-rule refusal: names the rules file when one is current.
-    void RefuseByRule(const std::string& sentence);
+    // A house-rule refusal in its words: names the rules file when one is current.
+    void RefuseByRule(Refusal refusal);
     std::string RulesSentence(const std::string& sentence) const;
     // The advisor's say on a play in training mode.
     bool AdvisorAllows(const std::string& play);

@@ -329,7 +329,7 @@ bool PlayAllowedByRules(const HouseRules& rules, const cHand& hand, int32_t hand
                                      : code == "Ps" || code == "Ph" ? std::optional(Play::Split)
                                      : code == "Rs" || code == "Rh" ? std::optional(Play::Surrender)
                                                                     : std::nullopt;
-    return !play || !CheckPlay(rules, ShapeOf(hand, handCount), *play);
+    return !play || Allows(rules, ShapeOf(hand, handCount), *play);
 }
 
 bool DrillPlayPossible(const Game& game, const cHand& hand, const std::string& code) {

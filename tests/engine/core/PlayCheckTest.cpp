@@ -36,87 +36,109 @@ struct Case {
     std::function<void(HouseRules&)> rules;
     HandShape hand;
     Play play;
-    const char* refusal;  // null when the play is allowed
+    Refusal refusal;
 };
 
 void Leave(HouseRules&) {}
 
-TEST(PlayCheck, AllowsAndRefusesEachPlayWithTheTablesSentence) {
+TEST(PlayCheck, AllowsOrRefusesEachPlayByTheFirstRuleItBreaks) {
     const Case cases[] = {
-        {"stand is always allowed", Leave, Shape(5, 21, 4), Play::Stand, nullptr},
-        {"a hit", Leave, Shape(2, 12), Play::Hit, nullptr},
+        {"stand is always allowed", Leave, Shape(5, 21, 4), Play::Stand, Refusal::None},
+        {"a hit", Leave, Shape(2, 12), Play::Hit, Refusal::None},
         {"a hit on a split ace that took its card", Leave, SplitAce(Shape(2, 8, 2)), Play::Hit,
-         "Sorry, House Rules don't allow Drawing to a Split Ace."},
-        {"a hit on a split ace still to take its card", Leave, SplitAce(Shape(1, 1, 2)), Play::Hit, nullptr},
+         Refusal::DrawToSplitAce},
+        {"a hit on a split ace still to take its card", Leave, SplitAce(Shape(1, 1, 2)), Play::Hit, Refusal::None},
         {"a hit on split aces with drawing allowed", [](HouseRules& r) { r.drawToSplitAces = true; },
-         SplitAce(Shape(2, 8, 2)), Play::Hit, nullptr},
-        {"an ace first in the only hand", Leave, SplitAce(Shape(2, 8, 1)), Play::Hit, nullptr},
+         SplitAce(Shape(2, 8, 2)), Play::Hit, Refusal::None},
+        {"an ace first in the only hand", Leave, SplitAce(Shape(2, 8, 1)), Play::Hit, Refusal::None},
 
-        {"a double on any two cards", Leave, Shape(2, 5), Play::Double, nullptr},
+        {"a double on any two cards", Leave, Shape(2, 5), Play::Double, Refusal::None},
         {"a double on 8 under 9 to 11", [](HouseRules& r) { r.doubleOn = DoubleOn::NineToEleven; }, Shape(2, 8),
-         Play::Double, "House Rules only allow Doubling Down on 9, 10 or 11."},
+         Play::Double, Refusal::DoubleOnNineToEleven},
         {"a double on 12 under 9 to 11", [](HouseRules& r) { r.doubleOn = DoubleOn::NineToEleven; }, Shape(2, 12),
-         Play::Double, "House Rules only allow Doubling Down on 9, 10 or 11."},
+         Play::Double, Refusal::DoubleOnNineToEleven},
         {"a double on 9 under 9 to 11", [](HouseRules& r) { r.doubleOn = DoubleOn::NineToEleven; }, Shape(2, 9),
-         Play::Double, nullptr},
+         Play::Double, Refusal::None},
         {"a double on 9 under 10 or 11", [](HouseRules& r) { r.doubleOn = DoubleOn::TenOrEleven; }, Shape(2, 9),
-         Play::Double, "House Rules only allow Doubling Down on 10 or 11."},
+         Play::Double, Refusal::DoubleOnTenOrEleven},
         {"a double on 11 under 10 or 11", [](HouseRules& r) { r.doubleOn = DoubleOn::TenOrEleven; }, Shape(2, 11),
-         Play::Double, nullptr},
+         Play::Double, Refusal::None},
         {"a soft 19 counts as hard 9 for the totals", [](HouseRules& r) { r.doubleOn = DoubleOn::NineToEleven; },
-         Soft(Shape(2, 9)), Play::Double, nullptr},
-        {"a double on three cards", Leave, Shape(3, 10), Play::Double,
-         "House Rules only allow Doubling Down on the first 2 cards."},
+         Soft(Shape(2, 9)), Play::Double, Refusal::None},
+        {"a double on three cards", Leave, Shape(3, 10), Play::Double, Refusal::DoubleOnFirstTwo},
         {"a double on three cards allowed", [](HouseRules& r) { r.doubleAnyNumber = true; }, Shape(3, 10), Play::Double,
-         nullptr},
+         Refusal::None},
         {"a double after a split", [](HouseRules& r) { r.doubleAfterSplit = false; }, Shape(2, 10, 2), Play::Double,
-         "House Rules do not allow Doubling Down after a Split."},
+         Refusal::DoubleAfterSplit},
         {"a double on a soft hand", [](HouseRules& r) { r.doubleSoft = false; }, Soft(Shape(2, 7)), Play::Double,
-         "House Rules do not allow Doubling Down on Soft Hands."},
-        {"a double on a split ace", Leave, SplitAce(Shape(2, 7, 2)), Play::Double,
-         "Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace."},
+         Refusal::DoubleOnSoft},
+        {"a double on a split ace", Leave, SplitAce(Shape(2, 7, 2)), Play::Double, Refusal::DoubleOnSplitAce},
         {"the totals are told before the number of cards", [](HouseRules& r) { r.doubleOn = DoubleOn::TenOrEleven; },
-         Shape(3, 12), Play::Double, "House Rules only allow Doubling Down on 10 or 11."},
+         Shape(3, 12), Play::Double, Refusal::DoubleOnTenOrEleven},
 
-        {"a split of a pair", Leave, Pair(Shape(2, 16), true, true), Play::Split, nullptr},
+        {"a split of a pair", Leave, Pair(Shape(2, 16), true, true), Play::Split, Refusal::None},
         {"a split of a king and a queen by rank", Leave, Pair(Shape(2, 20), false, true), Play::Split,
-         "House Rules only allow you to split pairs."},
+         Refusal::SplitPairsOnly},
         {"a split of a king and a queen by value", [](HouseRules& r) { r.splitByValue = true; },
-         Pair(Shape(2, 20), false, true), Play::Split, nullptr},
+         Pair(Shape(2, 20), false, true), Play::Split, Refusal::None},
         {"a split of two cards of different values by value", [](HouseRules& r) { r.splitByValue = true; },
-         Shape(2, 15), Play::Split, "House Rules only allow you to split cards with the same value."},
-        {"a split after a card was taken", Leave, Pair(Shape(3, 20), true, true), Play::Split,
-         "You can't split after you've already taken a card."},
-        {"a split of one card says nothing", Leave, Shape(1, 8, 2), Play::Split, ""},
+         Shape(2, 15), Play::Split, Refusal::SplitSameValueOnly},
+        {"a split after a card was taken", Leave, Pair(Shape(3, 20), true, true), Play::Split, Refusal::SplitAfterCard},
+        {"a split of one card says nothing", Leave, Shape(1, 8, 2), Play::Split, Refusal::SplitOneCard},
         {"a second split under one split", [](HouseRules& r) { r.maxSplits = 1; }, Pair(Shape(2, 16, 2), true, true),
-         Play::Split, "House Rules only allow you to split once."},
+         Play::Split, Refusal::SplitLimit},
         {"a fourth split under three", [](HouseRules& r) { r.maxSplits = 3; }, Pair(Shape(2, 16, 4), true, true),
-         Play::Split, "House Rules only allow you to split 3 times."},
+         Play::Split, Refusal::SplitLimit},
         {"a third split under three", [](HouseRules& r) { r.maxSplits = 3; }, Pair(Shape(2, 16, 3), true, true),
-         Play::Split, nullptr},
+         Play::Split, Refusal::None},
         {"aces split again", [](HouseRules& r) { r.resplitAces = false; }, AcePair(2), Play::Split,
-         "Sorry, House Rules don't allow resplitting of Aces."},
-        {"aces split the first time", [](HouseRules& r) { r.resplitAces = false; }, AcePair(1), Play::Split, nullptr},
+         Refusal::ResplitAces},
+        {"aces split the first time", [](HouseRules& r) { r.resplitAces = false; }, AcePair(1), Play::Split,
+         Refusal::None},
 
-        {"a surrender under no surrender", Leave, Shape(2, 16), Play::Surrender,
-         "House Rules do not allow Surrendering."},
-        {"a surrender", [](HouseRules& r) { r.surrender = true; }, Shape(2, 16), Play::Surrender, nullptr},
+        {"a surrender under no surrender", Leave, Shape(2, 16), Play::Surrender, Refusal::SurrenderNever},
+        {"a surrender", [](HouseRules& r) { r.surrender = true; }, Shape(2, 16), Play::Surrender, Refusal::None},
         {"a surrender on three cards", [](HouseRules& r) { r.surrender = true; }, Shape(3, 16), Play::Surrender,
-         "Sorry, You can only Surrender on your first 2 cards."},
+         Refusal::SurrenderFirstTwo},
         {"a surrender after a split, even where none is allowed", Leave, Shape(2, 16, 2), Play::Surrender,
-         "Sorry, You can only Surrender on your first 2 cards."},
+         Refusal::SurrenderFirstTwo},
     };
     for (const Case& c : cases) {
         HouseRules rules;
         c.rules(rules);
-        const std::optional<Refusal> refusal = CheckPlay(rules, c.hand, c.play);
-        if (!c.refusal) {
-            EXPECT_FALSE(refusal) << c.what << ": " << refusal->sentence;
-        } else {
-            ASSERT_TRUE(refusal) << c.what;
-            EXPECT_EQ(refusal->sentence, c.refusal) << c.what;
-        }
+        EXPECT_EQ(CheckPlay(rules, c.hand, c.play), c.refusal) << c.what;
+        EXPECT_EQ(Allows(rules, c.hand, c.play), c.refusal == Refusal::None) << c.what;
     }
+}
+
+// Every code's words, as the table shows them; the split limit names its count.
+TEST(PlayCheck, EachRefusalHasTheTablesSentence) {
+    const struct {
+        Refusal refusal;
+        int maxSplits;
+        const char* sentence;
+    } cases[] = {
+        {Refusal::None, 3, ""},
+        {Refusal::DrawToSplitAce, 3, "Sorry, House Rules don't allow Drawing to a Split Ace."},
+        {Refusal::DoubleOnNineToEleven, 3, "House Rules only allow Doubling Down on 9, 10 or 11."},
+        {Refusal::DoubleOnTenOrEleven, 3, "House Rules only allow Doubling Down on 10 or 11."},
+        {Refusal::DoubleOnFirstTwo, 3, "House Rules only allow Doubling Down on the first 2 cards."},
+        {Refusal::DoubleAfterSplit, 3, "House Rules do not allow Doubling Down after a Split."},
+        {Refusal::DoubleOnSoft, 3, "House Rules do not allow Doubling Down on Soft Hands."},
+        {Refusal::DoubleOnSplitAce, 3,
+         "Sorry, You can't Double Down because House Rules don't allow Drawing to a Split Ace."},
+        {Refusal::SplitLimit, 1, "House Rules only allow you to split once."},
+        {Refusal::SplitLimit, 3, "House Rules only allow you to split 3 times."},
+        {Refusal::SplitAfterCard, 3, "You can't split after you've already taken a card."},
+        {Refusal::SplitOneCard, 3, ""},
+        {Refusal::SplitPairsOnly, 3, "House Rules only allow you to split pairs."},
+        {Refusal::SplitSameValueOnly, 3, "House Rules only allow you to split cards with the same value."},
+        {Refusal::ResplitAces, 3, "Sorry, House Rules don't allow resplitting of Aces."},
+        {Refusal::SurrenderNever, 3, "House Rules do not allow Surrendering."},
+        {Refusal::SurrenderFirstTwo, 3, "Sorry, You can only Surrender on your first 2 cards."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalSentence(c.refusal, c.maxSplits), c.sentence) << static_cast<int>(c.refusal);
 }
 
 TEST(PlayCheck, ShapeOfATableHandTellsRankFromValue) {
