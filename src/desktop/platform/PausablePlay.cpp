@@ -1,10 +1,10 @@
 #include "desktop/platform/PausablePlay.h"
 
+#include <sys/mman.h>
+#include <ucontext.h>
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
-#include <sys/mman.h>
-#include <ucontext.h>
 
 #include <cstdlib>
 #include <utility>

@@ -89,7 +89,8 @@ private slots:
         QVERIFY(PausablePlay::Busy());
         QVERIFY(!PausablePlay::OnPlayStack());
         QVERIFY(PlayEnds());
-        QCOMPARE(steps, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("end")}));
+        QCOMPARE(steps,
+                 (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("end")}));
         QCOMPARE(ended, 1);
         QVERIFY(clock.elapsed() >= 115);
         QVERIFY(ticks >= 5);
