@@ -3,7 +3,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "desktop/platform/PauseLoop.h"
+#include "desktop/platform/PausablePlay.h"
 
 namespace vd {
 
@@ -40,7 +40,7 @@ bool QtSound::IsPlaying(const std::filesystem::path& file) {
     return hasOutput_ && it != effects_.end() && it->second->isPlaying();
 }
 
-void QtSound::Wait(int32_t milliseconds) { PauseLoop(milliseconds); }
+void QtSound::Wait(int32_t milliseconds) { PausablePlay::Pause(milliseconds); }
 
 void QtSound::SetVolume(double amplitude) {
     volume_ = amplitude;

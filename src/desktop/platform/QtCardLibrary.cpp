@@ -1,12 +1,11 @@
 #include "desktop/platform/QtCardLibrary.h"
 
 #include "desktop/paint/CardFaces.h"
+#include "desktop/platform/PausablePlay.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
 
 namespace vd {
@@ -17,13 +16,11 @@ const QSize kCardSize(kCardWidth, kCardHeight);
 
 QRect LogicalBounds(const QPixmap& picture) { return QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()); }
 
-// Lets the screen catch up (paint events, timers) without taking any mouse or
-// key input, until the given moment of the clock.
+// Lets the screen catch up until the given moment of the clock: the play
+// pauses (outside a play the card goes straight to its place).
 void WaitUntil(const QElapsedTimer& clock, qint64 milliseconds) {
     const qint64 remaining = milliseconds - clock.elapsed();
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(std::max<qint64>(0, remaining)), &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    PausablePlay::Pause(static_cast<int32_t>(std::max<qint64>(1, remaining)));
 }
 
 }  // namespace

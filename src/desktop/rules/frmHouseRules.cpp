@@ -2,15 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "desktop/media/HelpImage.h"
@@ -232,15 +228,6 @@ void frmHouseRules::ExactAnswer(uint64_t ticket, std::optional<double> percent) 
     lblExactValue_->SetCaption(QStringLiteral("Exact advantage: ") +
                                (percent ? Text(FormatSignedAdvantage(*percent)) : QStringLiteral("-")));
     exactShown_ = true;
-}
-
-bool frmHouseRules::WaitForExactValue(int milliseconds) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!exactShown_ && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return exactShown_;
 }
 
 void frmHouseRules::OpenHouseRules() {

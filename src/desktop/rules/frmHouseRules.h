@@ -37,9 +37,8 @@ public:
     QString NameCaption() const;
     QString AdvantageCaption() const;
     QString ExactCaption() const;
-    // Waits (running events) until the exact value for the rules shown has
-    // come, at most the given time; true when it has.
-    bool WaitForExactValue(int milliseconds);
+    // The exact value for the rules shown has come.
+    bool ExactValueShown() const { return exactShown_; }
 
     void done(int result) override;
 

@@ -6,7 +6,7 @@
 
 #include "desktop/media/frmMessage.h"
 #include "desktop/paint/TablePictures.h"
-#include "desktop/platform/PauseLoop.h"
+#include "desktop/platform/PausablePlay.h"
 #include "desktop/table/frmMain.h"
 #include "engine/media/GameMedia.h"
 #include "engine/session/GameSession.h"
@@ -48,7 +48,7 @@ QtTableView::~QtTableView() = default;
 
 // --- time and sound -----------------------------------------------------------
 
-void QtTableView::Pause(int32_t milliseconds) { PauseLoop(milliseconds); }
+void QtTableView::Pause(int32_t milliseconds) { PausablePlay::Pause(milliseconds); }
 
 void QtTableView::PlaySound(const std::string& soundFile) { w_.game().media().sounds().PlaySoundFile(soundFile); }
 

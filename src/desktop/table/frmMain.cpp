@@ -76,7 +76,8 @@ frmMain::frmMain(const ProgramFolder& folder, Options options)
     SetMenus();
     ConnectMouse();
     tmrError_.setInterval(1000);
-    connect(&tmrError_, &QTimer::timeout, this, [this] { RunCommand([this] { ErrorLabelTick(*game_); }); });
+    // The error label flashes on during a play's pauses, as the screen's own business.
+    connect(&tmrError_, &QTimer::timeout, this, [this] { RunCommandNow([this] { ErrorLabelTick(*game_); }); });
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(TableLayout::kMinimumWindow);
     menuBar()->installEventFilter(this);
@@ -84,6 +85,10 @@ frmMain::frmMain(const ProgramFolder& folder, Options options)
 }
 
 frmMain::~frmMain() {
+    // A play still paused ends now, while everything it draws on is here;
+    // what waited for it is dropped.
+    waitingCommands_.clear();
+    PausablePlay::FinishNow();
     // The card library must not draw into the felt once the window is gone.
     cards_.RemoveSurface(CardSurface::Felt);
 }
@@ -350,7 +355,34 @@ void frmMain::SetErrorTimer(bool running) {
 
 // --- the mouse ------------------------------------------------------------------------
 
-void frmMain::RunCommand(const std::function<void()>& command) {
+void frmMain::RunCommand(std::function<void()> command) {
+    if (PausablePlay::Busy() && !PausablePlay::OnPlayStack()) {
+        // Input while a play pauses: its turn comes when the play has ended.
+        if (!closeAfterPlay_) waitingCommands_.push_back(std::move(command));
+        return;
+    }
+    if (PausablePlay::OnPlayStack()) {
+        RunCommandNow(command);
+        return;
+    }
+    PausablePlay::Start([this, command = std::move(command)] { RunCommandNow(command); }, [this] { PlayEnded(); });
+}
+
+void frmMain::PlayEnded() {
+    if (closeAfterPlay_) {
+        closeAfterPlay_ = false;
+        waitingCommands_.clear();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    if (waitingCommands_.empty()) return;
+    std::function<void()> next = std::move(waitingCommands_.front());
+    waitingCommands_.pop_front();
+    // A command that does not pause ends within this call and brings on the next.
+    RunCommand(std::move(next));
+}
+
+void frmMain::RunCommandNow(const std::function<void()>& command) {
     ++commandDepth_;
     try {
         command();
@@ -373,7 +405,7 @@ void frmMain::ConnectMouse() {
             bool known = false;
             const MouseButton button = ToMouseButton(qtButton, known);
             if (!known) return;
-            RunCommand([&] { act(p, button, Shifted(modifiers)); });
+            RunCommand([act, p, button, modifiers] { act(p, button, Shifted(modifiers)); });
         };
     };
     auto clearLooks = [this](QPointF) {
@@ -390,7 +422,7 @@ void frmMain::ConnectMouse() {
     ui.picAction->onPress = [this](QPointF p, Qt::MouseButton qtButton, Qt::KeyboardModifiers) {
         bool known = false;
         const MouseButton button = ToMouseButton(qtButton, known);
-        if (known) RunCommand([&] { game_->controls().ActionAreaMouseDown(p.x(), p.y(), button); });
+        if (known) RunCommand([this, p, button] { game_->controls().ActionAreaMouseDown(p.x(), p.y(), button); });
     };
     ui.picAction->onRelease = release([this](QPointF p, MouseButton button, bool shift) {
         game_->controls().ActionAreaMouseUp(p.x(), p.y(), button, shift);
@@ -402,7 +434,7 @@ void frmMain::ConnectMouse() {
     ui.picChipArea->onPress = [this](QPointF p, Qt::MouseButton qtButton, Qt::KeyboardModifiers) {
         bool known = false;
         const MouseButton button = ToMouseButton(qtButton, known);
-        if (known) RunCommand([&] { game_->controls().ChipAreaMouseDown(p.x(), p.y(), button); });
+        if (known) RunCommand([this, p, button] { game_->controls().ChipAreaMouseDown(p.x(), p.y(), button); });
     };
     ui.picChipArea->onRelease = release([this](QPointF p, MouseButton button, bool shift) {
         game_->controls().ChipAreaMouseUp(p.x(), p.y(), button, shift);
@@ -435,7 +467,7 @@ void frmMain::ConnectMouse() {
         l->onRelease = [this](Qt::MouseButton qtButton, Qt::KeyboardModifiers) {
             bool known = false;
             const MouseButton button = ToMouseButton(qtButton, known);
-            if (known) RunCommand([&] { game_->sideBets().AmountLabelMouseUp(button); });
+            if (known) RunCommand([this, button] { game_->sideBets().AmountLabelMouseUp(button); });
         };
     }
 
@@ -463,8 +495,10 @@ void frmMain::StatusDoubleClick() {
     }
     if (!game_->st.Debug) return;
     AutoTestRun::Options options;
-    options.processEvents = [] { QApplication::processEvents(); };
-    RunCommand([&] { tester_->Run(options); });
+    // The run steps aside between decisions, so the window answers (and a
+    // double click stops it).
+    options.stepAside = [] { PausablePlay::Yield(); };
+    RunCommand([this, options] { tester_->Run(options); });
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -651,7 +685,7 @@ std::string frmMain::NoSoundCardNotice() {
 
 void frmMain::ShowStartUpNotices() {
     GameState& st = game_->st;
-    RunCommand([&] {
+    RunCommandNow([&] {
         try {
             const bool waveOutput = ScreenSettings::HasWaveOutput();
             if (st.Colors && ScreenSettings::ScreenColorBits(this) == 8)
@@ -675,13 +709,21 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // Nothing closes the table while the dealer plays or a play is under way.
+    // A play under way hurries to its end; then the window closes, asking
+    // first as ever. Input that waited for the play is dropped.
+    if (PausablePlay::Busy()) {
+        closeAfterPlay_ = true;
+        waitingCommands_.clear();
+        PausablePlay::Hurry();
+        event->ignore();
+        return;
+    }
     if (game_->st.DealerPlaying || CommandRunning()) {
         event->ignore();
         return;
     }
     bool mayClose = true;
-    RunCommand([&] { mayClose = TableMayClose(*game_); });
+    RunCommandNow([&] { mayClose = TableMayClose(*game_); });
     if (!mayClose) {
         event->ignore();
         return;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QTimer>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/platform/PausablePlay.h"
 #include "desktop/platform/QtCardLibrary.h"
 #include "desktop/platform/QtErrorReporter.h"
 #include "desktop/table/QtTableView.h"
@@ -179,10 +181,17 @@ public:
     // Starts or stops the error label's timer (tmrError).
     void SetErrorTimer(bool running);
 
-    // Runs one user command on the engine: nothing else of the user's runs
-    // meanwhile, the event log is written out afterwards.
-    void RunCommand(const std::function<void()>& command);
-    bool CommandRunning() const { return commandDepth_ > 0; }
+    // Runs one user command on the engine as a play whose pauses are timers.
+    // Input that arrives while a play pauses waits its turn, in order, until
+    // the play has ended; nothing of the user's runs in the middle of a play.
+    // The event log is written out after each command. The command is kept
+    // until it runs, so it must hold copies, not references to the caller's locals.
+    void RunCommand(std::function<void()> command);
+    // Runs a command at once, without pauses (its answer is needed now).
+    void RunCommandNow(const std::function<void()>& command);
+    bool CommandRunning() const { return commandDepth_ > 0 || PausablePlay::Busy(); }
+    // Commands that arrived during the play that has just ended run now.
+    void PlayEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -266,6 +275,10 @@ private:
     // A key press swallowed as a menu accelerator: its release is swallowed too.
     int swallowedKey_ = 0;
     int commandDepth_ = 0;
+    // Commands that arrived while a play paused, to run once it has ended.
+    std::deque<std::function<void()>> waitingCommands_;
+    // Closing was asked for during a play: the play hurries, then the window closes.
+    bool closeAfterPlay_ = false;
     bool loaded_ = false;
     bool rescalePending_ = false;
     bool terminated_ = false;

@@ -100,7 +100,7 @@ bool frmMain::TableKeyPress(QKeyEvent* event) {
     }
     const TableKey key = ToTableKey(event->key(), event->modifiers());
     const bool shift = Shifted(event->modifiers());
-    RunCommand([&] { game_->controls().HotKeyDown(key, shift); });
+    RunCommand([this, key, shift] { game_->controls().HotKeyDown(key, shift); });
     return true;
 }
 
@@ -116,7 +116,7 @@ bool frmMain::TableKeyRelease(QKeyEvent* event) {
     if (IsMenuAccelerator(event)) return false;
     const TableKey key = ToTableKey(event->key(), event->modifiers());
     const bool shift = Shifted(event->modifiers());
-    RunCommand([&] { game_->controls().HotKeyUp(key, shift); });
+    RunCommand([this, key, shift] { game_->controls().HotKeyUp(key, shift); });
     return true;
 }
 

@@ -54,7 +54,13 @@ QAction* frmMain::MenuAction(const QString& plainCaption) const {
 }
 
 void frmMain::Menu(const std::function<void()>& command) {
-    if (!loaded_ || game_->st.DealerPlaying || CommandRunning()) return;
+    if (!loaded_) return;
+    // An item chosen while a play pauses waits for the play's end, as a key does.
+    if (PausablePlay::Busy() && !PausablePlay::OnPlayStack()) {
+        RunCommand(command);
+        return;
+    }
+    if (game_->st.DealerPlaying || CommandRunning()) return;
     RunCommand(command);
 }
 
@@ -89,7 +95,8 @@ void frmMain::SetMenus() {
         file, QStringLiteral("E&xit"), "Delete", [] {}, QKeySequence(Qt::CTRL | Qt::Key_X));
     exitItem->disconnect(this);
     connect(exitItem, &QAction::triggered, this, [this] {
-        if (!game_->st.DealerPlaying && !CommandRunning()) close();
+        // Closing waits for a play under way (see closeEvent).
+        close();
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));

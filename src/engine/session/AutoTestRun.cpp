@@ -44,7 +44,7 @@ bool AutoTestRun::Run(const Options& options) {
     try {
         Begin();
         for (;;) {
-            if (options.processEvents) options.processEvents();
+            if (options.stepAside) options.stepAside();
             if (ShouldStop(options)) break;
             if (!NextHandIfDone(options) || !HaveHandToPlay()) break;
             Carry(ChooseMove());

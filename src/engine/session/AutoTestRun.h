@@ -3,9 +3,9 @@
 // taking the advisor's right play with an occasional random one, and records
 // every event in the training log, saved as Data/Test.log when it stops.
 //
-// The run is a loop on the caller's thread. Once per decision it lets the
-// user interface handle pending events (processEvents), then asks whether to
-// stop (shouldStop, or Stop() called meanwhile, or the hand limit reached).
+// The run is a loop on the caller's thread. Once per decision it steps aside
+// for the user interface (stepAside), then asks whether to stop (shouldStop,
+// or Stop() called meanwhile, or the hand limit reached).
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +22,8 @@ public:
         int32_t maxHands = 0;
         // Asked once per decision; true ends the run.
         std::function<bool()> shouldStop;
-        // Lets pending events run once per decision (the desktop's event loop).
-        std::function<void()> processEvents;
+        // Once per decision: the desktop's window answers meanwhile.
+        std::function<void()> stepAside;
     };
 
     explicit AutoTestRun(GameSession& game) : game_(game) {}

@@ -6,6 +6,7 @@
 
 #include "desktop/paint/CardFaces.h"
 #include "desktop/paint/TablePictures.h"
+#include "desktop/platform/PausablePlay.h"
 #include "desktop/platform/QtCardLibrary.h"
 #include "engine/core/ProgramFolder.h"
 
@@ -284,10 +285,13 @@ void CardPainting::dealCardEndsWithTheCardInPlace() {
         const QPixmap before = canvas.picture.copy();
         library.SetCardStatus(40, 1);
 
+        // The movement's steps are pauses of the play that deals the card.
         QElapsedTimer clock;
         clock.start();
-        library.DealCard(CardSurface::Felt, 40, 30, 120, {});
-        const qint64 took = clock.elapsed();
+        qint64 took = -1;
+        PausablePlay::Start([&] { library.DealCard(CardSurface::Felt, 40, 30, 120, {}); },
+                            [&] { took = clock.elapsed(); });
+        QTRY_VERIFY(took >= 0);
 
         // The felt under the path is restored: only the card at its place remains.
         QCOMPARE(canvas.picture.toImage(), Canvas::With(before, CardFaces::Face(40, dpr), {30, 120}));

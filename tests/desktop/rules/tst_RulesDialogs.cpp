@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(dialog.NameCaption(), QStringLiteral("Name: Current"));
         // Both figures are the player's expectation, signed, and say so.
         QCOMPARE(dialog.AdvantageCaption(), QStringLiteral("Advantage: +00.18 (1 Deck)"));
-        QVERIFY(dialog.WaitForExactValue(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.ExactValueShown(), 60000);
         QVERIFY(dialog.ExactCaption().startsWith(QStringLiteral("Exact advantage: +00.")));
         QVERIFY(!Find<QWidget>(dialog, QStringLiteral("lblAdvantageSign"))->isHidden());
         SaveShot(dialog, QStringLiteral("house-rules"));
@@ -204,7 +204,7 @@ private slots:
         Find<QCheckBox>(dialog, QStringLiteral("chkOptions(3)"))->click();  // Dealer Hits Soft 17
         QVERIFY(g.st().rules.hitSoft17);
         QCOMPARE(dialog.AdvantageCaption(), QStringLiteral("Advantage: -00.02 (1 Deck)"));
-        QVERIFY(dialog.WaitForExactValue(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.ExactValueShown(), 60000);
 
         // No Hole Card selects Dealer Peeks "Never"; "Under Ace" clears it again.
         Find<QCheckBox>(dialog, QStringLiteral("chkOptions(10)"))->click();

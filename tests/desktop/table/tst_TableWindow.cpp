@@ -3,7 +3,6 @@
 // asks first. Each test builds its own program folder.
 
 #include "desktop/paint/TablePictures.h"
-#include "desktop/platform/PauseLoop.h"
 #include "desktop/platform/WindowPlacement.h"
 #include "desktop/players/frmBank.h"
 #include "desktop/table/TableLayout.h"
@@ -19,6 +18,7 @@
 #include "engine/table/SideBets.h"
 #include "engine/table/Table.h"
 #include "engine/table/TableControls.h"
+#include "support/TableWindowFixture.h"
 #include "support/WhenModal.h"
 
 #include <QAbstractButton>
@@ -42,79 +42,6 @@
 using namespace vd;
 
 namespace {
-
-// A program folder with the shipped data and a settings file that keeps the
-// start-up notices quiet.
-struct ProgramHome {
-    QTemporaryDir dir;
-    explicit ProgramHome(const QString& extraSettings = {}) {
-        const QByteArray sourceDir = qgetenv("VERDELLE_SOURCE_DIR");
-        const std::filesystem::path root =
-            sourceDir.isEmpty() ? std::filesystem::path(__FILE__).parent_path().parent_path().parent_path()
-                                : std::filesystem::path(sourceDir.toStdString());
-        const std::filesystem::path source = root / "data";
-        std::filesystem::copy(source, dir.path().toStdString(), std::filesystem::copy_options::recursive);
-        QFile settings(dir.filePath(QStringLiteral("Data/VDL.DAT")));
-        settings.open(QIODevice::WriteOnly);
-        settings.write(
-            "[Options]\r\nDealSpeed=Fast\r\n[Messages]\r\nNoSoundCard=False\r\nNoCurrentPlayer=False\r\n"
-            "Colors=False\r\n");
-        settings.write(extraSettings.toUtf8());
-    }
-    ProgramFolder Folder() const { return ProgramFolder(dir.path().toStdString()); }
-};
-
-// The table window on a program folder, with scripted answers and no pauses.
-struct TableWindow {
-    ProgramHome home;
-    std::unique_ptr<frmMain> window;
-    std::deque<bool> answers;
-    QStringList questions, boxes, messages;
-
-    explicit TableWindow(const QString& extraSettings = {}, const std::string& stack = {}) : home(extraSettings) {
-        frmMain::Options options;
-        options.seed = 7;
-        options.stackText = stack;
-        window = std::make_unique<frmMain>(home.Folder(), options);
-        QtTableView& view = window->view();
-        view.askYesNo = [this](const QString&, const QString& text) {
-            questions << text;
-            if (answers.empty()) return false;
-            const bool yes = answers.front();
-            answers.pop_front();
-            return yes;
-        };
-        view.messageBox = [this](const QString&, const QString& text, MessageIcon) { boxes << text; };
-        view.messageWindow = [this](const std::string& text, int) {
-            messages << QString::fromStdString(text);
-            return false;
-        };
-        loaded = window->FormLoad();
-        window->show();
-        QVERIFY2(QTest::qWaitForWindowExposed(window.get()), "the table window shows");
-        GameState& st = game().st;
-        st.LongPause = st.MediumPause = st.ShortPause = 0;
-    }
-    bool loaded = false;
-    GameSession& game() { return window->game(); }
-    GameState& st() { return window->game().st; }
-    const frmMain::Controls& ui() { return window->Widgets(); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window.get(), key, modifiers);
-    }
-    void NewGame() { window->MenuAction(QStringLiteral("New Game"))->trigger(); }
-    // A click at a point of the felt given in felt pixels, whatever the felt's scale.
-    void ClickFelt(QPointF feltPoint, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint at = (feltPoint * window->FeltScale()).toPoint();
-        QTest::mouseClick(ui().picFelt, button, Qt::NoModifier, at);
-    }
-    // A point of a picture area given in picture pixels, as a point of the widget.
-    static QPoint On(const PictureArea* area, QPointF picturePoint) { return (picturePoint * area->Scale()).toPoint(); }
-    int CardsInHand(int n) {
-        const cHand* hand = st().PlayerHands ? st().PlayerHands->Item(n) : nullptr;
-        return hand ? hand->Count() : 0;
-    }
-};
 
 // Player 10 and 2 against the dealer's 7 (9 below): basic strategy hits, and
 // the 5 that comes makes 17, where it stands.
@@ -1045,18 +972,6 @@ private slots:
         QVERIFY(!ParseStackText("AS XX", cards, bad));
         QCOMPARE(bad, std::string("XX"));
         QCOMPARE(cards.size(), size_t(3));  // nothing of a bad text is kept
-    }
-
-    void pauseKeepsTimersRunning() {
-        int ticks = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-        timer.start(10);
-        QElapsedTimer clock;
-        clock.start();
-        PauseLoop(120);
-        QVERIFY(clock.elapsed() >= 110);
-        QVERIFY(ticks >= 3);
     }
 };
 
