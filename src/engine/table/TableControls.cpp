@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cChips.h"
 #include "engine/table/BetChips.h"
@@ -91,49 +92,37 @@ void TableControls::ClearButtonLooks() {
 }
 
 void TableControls::ActionButtonHighLight(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        ClearPicture(Picture::Action);
-        actionStates_[index - 1] = kLit;
-        game_.view.SetHandCursor(Pointer::ActionButtons, true);
-        game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Lit);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ActionButtonHighLight");
-    }
+    const ProcedureScope marked("frmMain.ActionButtonHighLight");
+    if (!ValidIndex(index)) return;
+    ClearPicture(Picture::Action);
+    actionStates_[index - 1] = kLit;
+    game_.view.SetHandCursor(Pointer::ActionButtons, true);
+    game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Lit);
 }
 
 void TableControls::ActionButtonDown(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        game_.ShowMessage("Good Luck...", true);
-        actionStates_[index - 1] = kPressed;
-        game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Pressed);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ActionButtonDown");
-    }
+    const ProcedureScope marked("frmMain.ActionButtonDown");
+    if (!ValidIndex(index)) return;
+    game_.ShowMessage("Good Luck...", true);
+    actionStates_[index - 1] = kPressed;
+    game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Pressed);
 }
 
 void TableControls::BetButtonHighLight(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        ClearPicture(Picture::Chips);
-        betStates_[index - 1] = kLit;
-        game_.view.SetHandCursor(Pointer::ChipButtons, true);
-        game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Lit);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.BetButtonHighLight");
-    }
+    const ProcedureScope marked("frmMain.BetButtonHighLight");
+    if (!ValidIndex(index)) return;
+    ClearPicture(Picture::Chips);
+    betStates_[index - 1] = kLit;
+    game_.view.SetHandCursor(Pointer::ChipButtons, true);
+    game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Lit);
 }
 
 void TableControls::BetButtonDown(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        ClearPicture(Picture::Chips);
-        betStates_[index - 1] = kPressed;
-        game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Pressed);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.BetButtonDown");
-    }
+    const ProcedureScope marked("frmMain.BetButtonDown");
+    if (!ValidIndex(index)) return;
+    ClearPicture(Picture::Chips);
+    betStates_[index - 1] = kPressed;
+    game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Pressed);
 }
 
 // --- releases -----------------------------------------------------------------------
@@ -148,53 +137,47 @@ void TableControls::NoteShift(bool shift) {
 
 void TableControls::ActionButtonUp(int32_t index, bool shift) {
     GameState& st = game_.st;
-    try {
-        if (!ValidIndex(index)) return;
-        actionStates_[index - 1] = kNormal;
-        ClearPicture(Picture::Action);
-        NoteShift(shift);
-        if (st.DealerPlaying) return;
-        Table& table = table_;
-        if (index == kHit) {
-            // Between hands a Hit deals a new hand.
-            table.DealToPlayer();
-            return;
-        }
-        if (!st.HandInProgress) return;
-        switch (index) {
-            case kStand:
-                table.Stand();
-                break;
-            case kDoubleDown:
-                table.DoubleDown();
-                break;
-            case kSplit:
-                table.Split();
-                break;
-            case kSurrender:
-                table.Surrender();
-                break;
-            default:
-                break;
-        }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ActionButtonUp");
+    const ProcedureScope marked("frmMain.ActionButtonUp");
+    if (!ValidIndex(index)) return;
+    actionStates_[index - 1] = kNormal;
+    ClearPicture(Picture::Action);
+    NoteShift(shift);
+    if (st.DealerPlaying) return;
+    Table& table = table_;
+    if (index == kHit) {
+        // Between hands a Hit deals a new hand.
+        table.DealToPlayer();
+        return;
+    }
+    if (!st.HandInProgress) return;
+    switch (index) {
+        case kStand:
+            table.Stand();
+            break;
+        case kDoubleDown:
+            table.DoubleDown();
+            break;
+        case kSplit:
+            table.Split();
+            break;
+        case kSurrender:
+            table.Surrender();
+            break;
+        default:
+            break;
     }
 }
 
 void TableControls::BetButtonUp(int32_t index, bool, MouseButton button) {
-    try {
-        if (!ValidIndex(index)) return;
-        betStates_[index - 1] = kNormal;
-        ClearPicture(Picture::Chips);
-        if (game_.st.DealerPlaying) return;
-        if (button == MouseButton::Left)
-            table_.chips().AdjustPlayersBet(1, BetButtonAmount(index));
-        else if (button == MouseButton::Right)
-            table_.chips().AdjustPlayersBet(2, BetButtonAmount(index));
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.BetButtonUp");
-    }
+    const ProcedureScope marked("frmMain.BetButtonUp");
+    if (!ValidIndex(index)) return;
+    betStates_[index - 1] = kNormal;
+    ClearPicture(Picture::Chips);
+    if (game_.st.DealerPlaying) return;
+    if (button == MouseButton::Left)
+        table_.chips().AdjustPlayersBet(1, BetButtonAmount(index));
+    else if (button == MouseButton::Right)
+        table_.chips().AdjustPlayersBet(2, BetButtonAmount(index));
 }
 
 // --- the mouse on the pictures --------------------------------------------------------
