@@ -364,7 +364,7 @@ void BetChips::FeltContainerMouseUp(int32_t x, int32_t y, MouseButton button, in
 
 void BetChips::FeltClick(bool inBettingSquare, int32_t feltX, int32_t feltY, MouseButton button) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.picFelt_MouseUp", [&] {
         const bool onCard = st.HandInProgress && OnCurrentCard(feltX, feltY);
         if (inBettingSquare && !onCard) {
             if (st.HandInProgress && (!st.PlayerHands || !st.PlayerHands->Item(st.CurrentHand))) {
@@ -382,9 +382,7 @@ void BetChips::FeltClick(bool inBettingSquare, int32_t feltX, int32_t feltY, Mou
             }
         }
         CardClick(onCard, button);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picFelt_MouseUp");
-    }
+    });
 }
 
 void BetChips::CardClick(bool onCard, MouseButton button) {
@@ -401,13 +399,11 @@ void BetChips::CardClick(bool onCard, MouseButton button) {
 }
 
 void BetChips::FeltMouseMove(int32_t x, int32_t y) {
-    try {
+    RunCommand(game_, "frmMain.picFelt_MouseMove", [&] {
         table_.controls().ClearButtonLooks();
         const bool hand = kBettingSquare.Contains(x, y) || (game_.st.HandInProgress && OnCurrentCard(x, y));
         game_.view.SetHandCursor(TableView::PointerArea::Felt, hand);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picFelt_MouseMove");
-    }
+    });
 }
 
 void BetChips::ChipImageMouseUp(MouseButton button) {

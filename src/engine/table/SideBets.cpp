@@ -281,12 +281,10 @@ void SideBets::UpButtonClick(MouseButton button) {
 }
 
 void SideBets::SuperSevensMouseUp(int32_t x, int32_t y, MouseButton button) {
-    try {
+    RunCommand(game_, "frmMain.picS7_MouseUp", [&] {
         if (!BettingOpen() || !kSuperSevensSquare.Contains(x, y)) return;
         UpButtonClick(button);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picS7_MouseUp");
-    }
+    });
 }
 
 void SideBets::SuperSevensMouseMove(int32_t x, int32_t y) {
@@ -294,7 +292,7 @@ void SideBets::SuperSevensMouseMove(int32_t x, int32_t y) {
 }
 
 void SideBets::OverUnderMouseUp(int32_t x, int32_t y, MouseButton button) {
-    try {
+    RunCommand(game_, "frmMain.PicOU_MouseUp", [&] {
         if (!BettingOpen()) return;
         const int16_t tag = kOverBox.Contains(x, y) ? kOver : kUnderBox.Contains(x, y) ? kUnder : int16_t{0};
         if (tag == 0) return;
@@ -302,9 +300,7 @@ void SideBets::OverUnderMouseUp(int32_t x, int32_t y, MouseButton button) {
         ChooseOverUnder(tag);
         if (switchedSides) return;
         UpButtonClick(button);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.PicOU_MouseUp");
-    }
+    });
 }
 
 void SideBets::OverUnderMouseMove(int32_t x, int32_t y) {
@@ -317,7 +313,7 @@ void SideBets::AmountLabelMouseUp(MouseButton button) { UpButtonClick(button); }
 
 void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.AfterRulesChange", [&] {
         const bool betInPlay = st.HandInProgress && st.SideBetAmount > 0;
         if (betInPlay && st.rules.sideBet == offerOfTheHand) {
             ShowOffer();
@@ -338,9 +334,7 @@ void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
         game_.view.SetSideBetAmount(Area::SuperSevens, "$0");
         game_.view.SetSideBetAmount(Area::OverUnder, "$0");
         if (moneyMoves) table_.UpdateCurrentBalance(st.TableBalance);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.AfterRulesChange");
-    }
+    });
 }
 
 void SideBets::ShowOffer() {

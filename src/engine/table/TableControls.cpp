@@ -192,15 +192,13 @@ void TableControls::LightNoButton(std::array<int16_t, kButtons>& states, Picture
 }
 
 void TableControls::ActionAreaMouseMove(double x, double y) {
-    try {
+    RunCommand(game_, "frmMain.picAction_MouseMove", [&] {
         const int32_t index = ActionButtonAt(x, y);
         if (index == 0)
             LightNoButton(actionStates_, Picture::Action, Pointer::ActionButtons);
         else if (actionStates_[index - 1] != kPressed)
             ActionButtonHighLight(index);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picAction_MouseMove");
-    }
+    });
 }
 
 void TableControls::ActionAreaMouseDown(double x, double y, MouseButton button) {
@@ -211,7 +209,7 @@ void TableControls::ActionAreaMouseDown(double x, double y, MouseButton button) 
 }
 
 void TableControls::ActionAreaMouseUp(double x, double y, MouseButton, bool shift) {
-    try {
+    RunCommand(game_, "frmMain.picAction_MouseUp", [&] {
         mousePressedAction_ = 0;
         ClearPicture(Picture::Action);
         actionStates_.fill(kNormal);
@@ -219,21 +217,17 @@ void TableControls::ActionAreaMouseUp(double x, double y, MouseButton, bool shif
         // comes here wherever it happens; the button under it is released.
         const int32_t index = ActionButtonAt(x, y);
         if (index != 0) ActionButtonUp(index, shift);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picAction_MouseUp");
-    }
+    });
 }
 
 void TableControls::ChipAreaMouseMove(double x, double y) {
-    try {
+    RunCommand(game_, "frmMain.picChipArea_MouseMove", [&] {
         const int32_t index = BetButtonAt(x, y);
         if (index == 0)
             LightNoButton(betStates_, Picture::Chips, Pointer::ChipButtons);
         else if (betStates_[index - 1] != kPressed)
             BetButtonHighLight(index);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picChipArea_MouseMove");
-    }
+    });
 }
 
 void TableControls::ChipAreaMouseDown(double x, double y, MouseButton) {
@@ -243,7 +237,7 @@ void TableControls::ChipAreaMouseDown(double x, double y, MouseButton) {
 }
 
 void TableControls::ChipAreaMouseUp(double x, double y, MouseButton button, bool shift) {
-    try {
+    RunCommand(game_, "frmMain.picChipArea_MouseUp", [&] {
         mousePressedBet_ = 0;
         betStates_.fill(kNormal);
         const int32_t index = BetButtonAt(x, y);
@@ -251,9 +245,7 @@ void TableControls::ChipAreaMouseUp(double x, double y, MouseButton button, bool
             BetButtonUp(index, shift, button);
         else
             ClearPicture(Picture::Chips);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picChipArea_MouseUp");
-    }
+    });
 }
 
 // --- keys -------------------------------------------------------------------------------
@@ -284,7 +276,7 @@ void TableControls::AdjustBetByKey(int16_t direction) {
 
 void TableControls::HotKeyDown(TableKey key, bool shift) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.HotKeyDown.HotKeyDown", [&] {
         game_.ShowMessage("Good Luck...", true);
         if (st.DealerPlaying) return;
         if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
@@ -331,14 +323,12 @@ void TableControls::HotKeyDown(TableKey key, bool shift) {
             default:
                 return;
         }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.HotKeyDown.HotKeyDown");
-    }
+    });
 }
 
 void TableControls::HotKeyUp(TableKey key, bool shift) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.HotKeyUp", [&] {
         if (st.DealerPlaying) return;
         if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
         if (const int32_t button = ActionKeyButton(key)) {
@@ -351,9 +341,7 @@ void TableControls::HotKeyUp(TableKey key, bool shift) {
             if (pressed) ActionButtonUp(button, shift);
         }
         ClearPicture(Picture::Action);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.HotKeyUp");
-    }
+    });
 }
 
 }  // namespace vd
