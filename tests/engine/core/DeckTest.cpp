@@ -214,7 +214,7 @@ TEST_F(DeckFixture, DealShowsTheCardAndUpdatesTheTable) {
     EXPECT_EQ(card->CurX, 120);
     EXPECT_EQ(card->CurY, 40);
     EXPECT_EQ(shoe->CardsRemaining(), 51);
-    EXPECT_EQ(shoe->Item(topKey), nullptr);
+    EXPECT_THROW(shoe->Item(topKey), VerdelleError);  // no longer in the shoe
     const std::string index = std::to_string(card->Absolute);
     const std::vector<std::string> drawn(t.cards.calls.end() - 2, t.cards.calls.end());
     EXPECT_EQ(drawn, (std::vector<std::string>{"status " + index + " 1", "deal 1 " + index + " 120 40"}));
@@ -405,7 +405,7 @@ TEST_F(DeckFixture, StackedCardsComeFirstEvenAcrossARebuild) {
     shoe.Stack({{1, 4}, {13, 3}, {7, 1}});
     auto ace = shoe.Deal(10, 10, 1);
     EXPECT_EQ(ace->ShortName(), "AS");
-    EXPECT_EQ(shoe.Item(ace->AbsoluteIndex), nullptr);  // taken out of the shoe
+    EXPECT_THROW(shoe.Item(ace->AbsoluteIndex), VerdelleError);  // taken out of the shoe
     st.PlayerHand->Add(std::move(ace));
     EXPECT_EQ(shoe.CardsRemaining(), 51);
 

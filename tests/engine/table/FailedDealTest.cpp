@@ -15,9 +15,10 @@
 namespace vd::test {
 namespace {
 
-struct FailedDeal : ::testing::Test {
+// A player with 1000 in the bank and 100 at the table.
+struct PlayerTable {
     TableScenario t;
-    FailedDeal() {
+    PlayerTable() {
         t.st.rules.insurance = false;
         t.UsePlayer(1000, 100);
         t.StartGame();
@@ -31,7 +32,7 @@ struct FailedDeal : ::testing::Test {
     Money CircleValue() const { return t.st.BettedChips ? t.st.BettedChips->TotalValue() : 0; }
 };
 
-TEST_F(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
+TEST(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
     struct Case {
         const char* what;
         int cardsBeforeFailure;
@@ -44,7 +45,7 @@ TEST_F(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
         {"mid-deal with a side bet standing", 2, true},
     };
     for (const Case& c : cases) {
-        FailedDeal f;
+        PlayerTable f;
         TableScenario& t = f.t;
         t.st.rules.sideBet = c.superSevens ? SideBet::SuperSevens : SideBet::Off;
         if (c.superSevens) t.game.sideBets().SideBet_Up();
@@ -96,12 +97,14 @@ TEST_F(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
 
 // A failure once the hand is in play ends that command only, reported once:
 // the hand stays in play and the player goes on with it.
-TEST_F(FailedDeal, AFailedHitEndsTheCommandAndTheHandGoesOn) {
+TEST(FailedDeal, AFailedHitEndsTheCommandAndTheHandGoesOn) {
+    PlayerTable f;
+    TableScenario& t = f.t;
     t.Deal(10, {"9H", "7D", "3C", "TS", "5D", "2C"});
     ASSERT_TRUE(t.st.HandInProgress);
     t.tg.cards.dealt = 0;
     t.tg.cards.dealsBeforeFailure = 0;
-    PressDeal();
+    f.PressDeal();
     ASSERT_EQ(t.tg.errors.reports.size(), 1u);
     EXPECT_NE(t.tg.errors.reports[0].find("Module cDeck.Deal."), std::string::npos) << t.tg.errors.reports[0];
     EXPECT_TRUE(t.st.HandInProgress);
@@ -109,7 +112,7 @@ TEST_F(FailedDeal, AFailedHitEndsTheCommandAndTheHandGoesOn) {
     EXPECT_EQ(t.st.TableBalance, 90);
 
     t.tg.cards.dealsBeforeFailure = -1;
-    PressDeal();
+    f.PressDeal();
     EXPECT_EQ(t.tg.errors.reports.size(), 1u);
     EXPECT_EQ(t.st.PlayerHand->Count(), 3);
 }
