@@ -9,6 +9,7 @@
 #include "engine/analysis/ExactAnalyzer.h"
 #include "engine/analysis/GameInPlay.h"
 #include "engine/analysis/PlayValues.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
@@ -91,11 +92,27 @@ ConsoleCommands::Result ConsoleCommands::Run(const std::string& line) {
     const auto words = Words(line);
     if (words.empty() || words[0][0] == '#') return {Result::Skip, {}};
     const std::vector<std::string> args(words.begin() + 1, words.end());
+    // Each line is one command of the player: a failure anywhere in it ends
+    // the line here.
     try {
         return Dispatch(words[0], args);
     } catch (const std::exception& e) {
+        ReportTableFailure();
         return {Result::Error, e.what()};
+    } catch (...) {
+        ReportTableFailure();
+        return {Result::Error, "Unknown error"};
     }
+}
+
+// A failure that left a procedure of the table is reported as the window
+// reports it; the console's own refusals (a file that is not a settings
+// file) are only the line's answer.
+void ConsoleCommands::ReportTableFailure() {
+    const FailedProcedure failed = TakeFailedProcedure();
+    if (failed.procedure.empty()) return;
+    RestoreFailedProcedure(failed);
+    game_.ReportCurrentException("frmMain");
 }
 
 ConsoleCommands::Result ConsoleCommands::Dispatch(const std::string& command, const std::vector<std::string>& args) {

@@ -27,6 +27,7 @@ public:
 
 private:
     Result Dispatch(const std::string& command, const std::vector<std::string>& args);
+    void ReportTableFailure();
     Result Chip(const std::vector<std::string>& args);
     Result Key(const std::vector<std::string>& args);
     Result Action(const std::string& command, const std::vector<std::string>& args);

@@ -84,6 +84,9 @@ public:
     int32_t initResult = 1;
     int32_t status[53] = {};
     bool failDeals = false;  // DealCard throws, as a lost drawing surface would
+    // DealCard throws once this many cards are dealt (-1: never).
+    int dealsBeforeFailure = -1;
+    int dealt = 0;
 
     int32_t InitializeDeck(CardSurface) override {
         calls.push_back("init");
@@ -99,7 +102,8 @@ public:
                         std::to_string(x) + " " + std::to_string(y));
     }
     void DealCard(CardSurface surface, int32_t i, int32_t x, int32_t y, CardOwner) override {
-        if (failDeals) throw std::runtime_error("the card surface is gone");
+        if (failDeals || dealt == dealsBeforeFailure) throw std::runtime_error("the card surface is gone");
+        ++dealt;
         calls.push_back("deal " + std::to_string(static_cast<int>(surface)) + " " + std::to_string(i) + " " +
                         std::to_string(x) + " " + std::to_string(y));
     }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/SettingsTable.h"
 #include "engine/core/Version.h"
@@ -258,6 +259,14 @@ ErrorInFlight DescribeCurrentException(int fallbackLine) {
 }
 
 void Game::ReportCurrentException(std::string_view procedure, std::source_location where) {
+    // The innermost marked procedure the failure left is the one named, as if
+    // it had caught the failure itself.
+    const FailedProcedure failed = TakeFailedProcedure();
+    int fallbackLine = static_cast<int>(where.line());
+    if (!failed.procedure.empty()) {
+        procedure = failed.procedure;
+        fallbackLine = failed.line;
+    }
     // A file the user made read-only refuses every write (a player's file
     // after each hand): the user is told once for each file.
     if (std::exception_ptr current = std::current_exception()) {
@@ -267,12 +276,14 @@ void Game::ReportCurrentException(std::string_view procedure, std::source_locati
             if (!readOnlyFilesTold_.insert(failure.File().string()).second) return;
         } catch (...) {}
     }
-    const ErrorInFlight error = DescribeCurrentException(static_cast<int>(where.line()));
+    const ErrorInFlight error = DescribeCurrentException(fallbackLine);
     ReportError(procedure, error.number, error.description, error.line);
 }
 
 // --- messages -----------------------------------------------------------------
 
+// A message only informs: one that cannot be shown (or whose "do not show
+// again" tick cannot be saved) is reported and the caller's work goes on.
 void Game::ShowMessage(const std::string& text, bool inPanel) {
     try {
         if (Trim(text).empty()) return;
@@ -315,12 +326,9 @@ void Game::ApplyStatusColor(uint32_t color) {
 // --- the status panel's totals -----------------------------------------------
 
 void Game::UpdateTotals(bool hide) {
-    try {
-        if (st.DrillsOpen) return;
-        view.SetTotals("Player: " + PlayerTotalText(hide), "Dealer: " + DealerTotalText(hide));
-    } catch (...) {
-        ReportCurrentException("theGame.UpdateTotals");
-    }
+    const ProcedureScope marked("theGame.UpdateTotals");
+    if (st.DrillsOpen) return;
+    view.SetTotals("Player: " + PlayerTotalText(hide), "Dealer: " + DealerTotalText(hide));
 }
 
 std::string Game::PlayerTotalText(bool hide) const {

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <unordered_set>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -52,27 +53,24 @@ void cDeck::Init(int16_t numDecks) {
 
 void cDeck::NewDeck(bool keepTableCards) {
     GameState& st = game_.st;
-    try {
-        if (!IsPractice()) game_.view.ShowCutCard(false);
-        cards_.clear();
-        shuffleIndex_.assign(static_cast<size_t>(totalCards_) + 1, 0);
-        st.RunningCount = st.StartCount;
-        SetShufflePoint();
+    const ProcedureScope marked("cDeck.NewDeck");
+    if (!IsPractice()) game_.view.ShowCutCard(false);
+    cards_.clear();
+    shuffleIndex_.assign(static_cast<size_t>(totalCards_) + 1, 0);
+    st.RunningCount = st.StartCount;
+    SetShufflePoint();
 
-        int32_t number = 0;
-        cards_.reserve(static_cast<size_t>(totalCards_));
-        for (int16_t deck = 1; deck <= numDecks_; ++deck)
-            for (int16_t suit = 1; suit <= 4; ++suit)
-                for (int16_t rank = 1; rank <= 13; ++rank) cards_.push_back(NewCard(rank, suit, ++number));
+    int32_t number = 0;
+    cards_.reserve(static_cast<size_t>(totalCards_));
+    for (int16_t deck = 1; deck <= numDecks_; ++deck)
+        for (int16_t suit = 1; suit <= 4; ++suit)
+            for (int16_t rank = 1; rank <= 13; ++rank) cards_.push_back(NewCard(rank, suit, ++number));
 
-        std::iota(shuffleIndex_.begin() + 1, shuffleIndex_.end(), int16_t{1});
-        Shuffle();
-        if (keepTableCards) RemoveTableCards();
-        cardsAfterBuild_ = CardsRemaining();
-        DrawFillBar();
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.NewDeck");
-    }
+    std::iota(shuffleIndex_.begin() + 1, shuffleIndex_.end(), int16_t{1});
+    Shuffle();
+    if (keepTableCards) RemoveTableCards();
+    cardsAfterBuild_ = CardsRemaining();
+    DrawFillBar();
 }
 
 void cDeck::SetShufflePoint() {
@@ -100,28 +98,25 @@ std::unique_ptr<cCard> cDeck::NewCard(int16_t faceValue, int16_t suit, int32_t n
 }
 
 void cDeck::Shuffle() {
-    try {
-        const size_t total = cards_.size();
-        // The index array normally comes filled 1..total from NewDeck; any other
-        // size would pick cards that are not there.
-        if (shuffleIndex_.size() != total + 1) {
-            shuffleIndex_.assign(total + 1, 0);
-            std::iota(shuffleIndex_.begin() + 1, shuffleIndex_.end(), int16_t{1});
-        }
-        game_.random.Reseed();
-        for (size_t i = total; i >= 1; --i) {
-            const auto j = static_cast<size_t>(game_.random.UniformOneTo(static_cast<int32_t>(i)));
-            std::swap(shuffleIndex_[i], shuffleIndex_[j]);
-        }
-        std::vector<std::unique_ptr<cCard>> shuffled;
-        shuffled.reserve(total);
-        for (size_t i = 1; i <= total; ++i)
-            shuffled.push_back(std::move(cards_[static_cast<size_t>(shuffleIndex_[i]) - 1]));
-        cards_ = std::move(shuffled);
-        game_.PlaySoundIfOn("\\shuffle.wav");
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.Shuffle");
+    const ProcedureScope marked("cDeck.Shuffle");
+    const size_t total = cards_.size();
+    // The index array normally comes filled 1..total from NewDeck; any other
+    // size would pick cards that are not there.
+    if (shuffleIndex_.size() != total + 1) {
+        shuffleIndex_.assign(total + 1, 0);
+        std::iota(shuffleIndex_.begin() + 1, shuffleIndex_.end(), int16_t{1});
     }
+    game_.random.Reseed();
+    for (size_t i = total; i >= 1; --i) {
+        const auto j = static_cast<size_t>(game_.random.UniformOneTo(static_cast<int32_t>(i)));
+        std::swap(shuffleIndex_[i], shuffleIndex_[j]);
+    }
+    std::vector<std::unique_ptr<cCard>> shuffled;
+    shuffled.reserve(total);
+    for (size_t i = 1; i <= total; ++i)
+        shuffled.push_back(std::move(cards_[static_cast<size_t>(shuffleIndex_[i]) - 1]));
+    cards_ = std::move(shuffled);
+    game_.PlaySoundIfOn("\\shuffle.wav");
 }
 
 void cDeck::RemoveTableCards() {
@@ -139,26 +134,14 @@ void cDeck::DrawFillBar() const {
 }
 
 std::unique_ptr<cCard> cDeck::Deal(int32_t x, int32_t y, int16_t faceUp, CardOwner owner, bool noSound) {
-    std::unique_ptr<cCard> card;
-    try {
-        card = TakeCard(nullptr);
-        return DealCardOut(std::move(card), x, y, faceUp, owner, noSound);
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.Deal");
-    }
-    return card;
+    const ProcedureScope marked("cDeck.Deal");
+    return DealCardOut(TakeCard(nullptr), x, y, faceUp, owner, noSound);
 }
 
 std::unique_ptr<cCard> cDeck::DealSpecific(const std::string& rankName, int32_t x, int32_t y, int16_t faceUp,
                                            CardOwner owner, bool noSound) {
-    std::unique_ptr<cCard> card;
-    try {
-        card = TakeCard(&rankName);
-        return DealCardOut(std::move(card), x, y, faceUp, owner, noSound);
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.DealSpecific");
-    }
-    return card;
+    const ProcedureScope marked("cDeck.DealSpecific");
+    return DealCardOut(TakeCard(&rankName), x, y, faceUp, owner, noSound);
 }
 
 // Steps 1 and 2 of a deal: a new shoe when due, then the card out of it.
@@ -226,35 +209,23 @@ std::unique_ptr<cCard> cDeck::DealCardOut(std::unique_ptr<cCard> card, int32_t x
 }
 
 int32_t cDeck::PercentDelt() const {
-    try {
-        if (totalCards_ <= 0) return 0;
-        return DivideHalfEven(CardsRemaining() * 100, totalCards_);
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.PercentDeltErr");
-    }
-    return 0;
+    const ProcedureScope marked("cDeck.PercentDeltErr");
+    if (totalCards_ <= 0) return 0;
+    return DivideHalfEven(CardsRemaining() * 100, totalCards_);
 }
 
 const cCard* cDeck::Item(int32_t position) const {
-    try {
-        if (position < 1 || position > Count())
-            throw VerdelleError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
-        return cards_[static_cast<size_t>(position) - 1].get();
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.Item");
-    }
-    return nullptr;
+    const ProcedureScope marked("cDeck.Item");
+    if (position < 1 || position > Count())
+        throw VerdelleError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+    return cards_[static_cast<size_t>(position) - 1].get();
 }
 
 const cCard* cDeck::Item(const std::string& key) const {
-    try {
-        for (const auto& card : cards_)
-            if (card->AbsoluteIndex == key) return card.get();
-        throw VerdelleError(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
-    } catch (...) {
-        game_.ReportCurrentException("cDeck.Item");
-    }
-    return nullptr;
+    const ProcedureScope marked("cDeck.Item");
+    for (const auto& card : cards_)
+        if (card->AbsoluteIndex == key) return card.get();
+    throw VerdelleError(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
 }
 
 void cDeck::Stack(const std::vector<StackedCard>& nextCards) {

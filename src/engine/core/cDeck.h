@@ -42,7 +42,7 @@ public:
     void SetOwnReshufflePending(bool pending) { ownReshufflePending_ = pending; }
 
     // Collection access: position 1 is the top of the shoe. A position or key
-    // the shoe does not hold is reported as "cDeck.Item" and gives null.
+    // the shoe does not hold is a failure of "cDeck.Item".
     int32_t Count() const { return static_cast<int32_t>(cards_.size()); }
     const cCard* Item(int32_t position) const;
     const cCard* Item(const std::string& key) const;

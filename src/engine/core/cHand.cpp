@@ -1,5 +1,6 @@
 #include "engine/core/cHand.h"
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/Outcome.h"
 #include "engine/core/cChips.h"
@@ -40,62 +41,49 @@ std::unique_ptr<cCard> cHand::Take(int32_t position) {
 }
 
 cCard* cHand::Item(int32_t position) const {
-    try {
-        CheckPosition(position, Count());
-        return cards_[static_cast<size_t>(position) - 1].get();
-    } catch (...) {
-        game_.ReportCurrentException("cHand.Item");
-    }
-    return nullptr;
+    const ProcedureScope marked("cHand.Item");
+    CheckPosition(position, Count());
+    return cards_[static_cast<size_t>(position) - 1].get();
 }
 
 void cHand::CalculateTotals() {
-    try {
-        int32_t hard = 0;
-        for (const auto& card : cards_) hard += card->Value;
-        hardTotal_ = static_cast<int16_t>(hard);
-        // The first ace counts 11 and every other ace 1.
-        softTotal_ = hasAce_ ? static_cast<int16_t>(hard + 10) : int16_t{0};
-    } catch (...) {
-        game_.ReportCurrentException("cHand.CalculateTotals");
-    }
+    const ProcedureScope marked("cHand.CalculateTotals");
+    int32_t hard = 0;
+    for (const auto& card : cards_) hard += card->Value;
+    hardTotal_ = static_cast<int16_t>(hard);
+    // The first ace counts 11 and every other ace 1.
+    softTotal_ = hasAce_ ? static_cast<int16_t>(hard + 10) : int16_t{0};
 }
 
 int32_t cHand::Bet() const { return RoundHalfEven(bet_); }
 
 void cHand::Payout(bool blackjack) {
     GameState& st = game_.st;
-    try {
-        bet_ = static_cast<float>(
-            RoundTo(static_cast<double>(bet_) * (blackjack ? 1.0 + PayoutRatio(st.rules.blackjackPays) : 2.0), 0));
-        game_.DrawBettedChips();
-        st.Bet = st.BettedChips ? st.BettedChips->TotalValue() : 0;
-        game_.view.SetBetText(game_.CurrencyText(st.Bet));
-        st.BetPlaced = false;
-        game_.PlaySoundIfOn("\\setchips.wav");
-        game_.RecordOutcome(Outcome::Win, false);
-        if (st.TrainingLog) st.TrainingLog->Add(" === Hand.Payout === ");
-    } catch (...) {
-        game_.ReportCurrentException("cHand.Payout");
-    }
+    const ProcedureScope marked("cHand.Payout");
+    bet_ = static_cast<float>(
+        RoundTo(static_cast<double>(bet_) * (blackjack ? 1.0 + PayoutRatio(st.rules.blackjackPays) : 2.0), 0));
+    game_.DrawBettedChips();
+    st.Bet = st.BettedChips ? st.BettedChips->TotalValue() : 0;
+    game_.view.SetBetText(game_.CurrencyText(st.Bet));
+    st.BetPlaced = false;
+    game_.PlaySoundIfOn("\\setchips.wav");
+    game_.RecordOutcome(Outcome::Win, false);
+    if (st.TrainingLog) st.TrainingLog->Add(" === Hand.Payout === ");
 }
 
 void cHand::PayIn(int16_t kind) {
     GameState& st = game_.st;
-    try {
-        if (kind == 1)
-            bet_ = 0.0f;
-        else if (kind == 3)
-            bet_ = doubleDown_ ? doubleStake_ : bet_ / 2.0f;
-        // Kinds 2 and 4 leave the bet in the circle as it is.
-        if (st.TrainingLog) st.TrainingLog->Add(std::string("Hand.PayIn ") + " === " + std::to_string(Bet()) + " === ");
-        game_.PlaySoundIfOn("\\setchips.wav");
-        game_.DrawBettedChips();
-        st.ChipsLeftOnFelt = false;
-        game_.RecordOutcome(Outcome::Loss, false);
-    } catch (...) {
-        game_.ReportCurrentException("cHand.PayIn");
-    }
+    const ProcedureScope marked("cHand.PayIn");
+    if (kind == 1)
+        bet_ = 0.0f;
+    else if (kind == 3)
+        bet_ = doubleDown_ ? doubleStake_ : bet_ / 2.0f;
+    // Kinds 2 and 4 leave the bet in the circle as it is.
+    if (st.TrainingLog) st.TrainingLog->Add(std::string("Hand.PayIn ") + " === " + std::to_string(Bet()) + " === ");
+    game_.PlaySoundIfOn("\\setchips.wav");
+    game_.DrawBettedChips();
+    st.ChipsLeftOnFelt = false;
+    game_.RecordOutcome(Outcome::Loss, false);
 }
 
 }  // namespace vd

@@ -20,7 +20,7 @@ public:
     void Add(std::unique_ptr<cCard> card);
     // 1-based; a bad position throws VerdelleError for the caller to report.
     void Remove(int32_t position);
-    // 1-based; a bad position is reported as "cHand.Item" and gives null.
+    // 1-based; a bad position is a failure of "cHand.Item".
     cCard* Item(int32_t position) const;
     int32_t Count() const { return static_cast<int32_t>(cards_.size()); }
     const std::vector<std::unique_ptr<cCard>>& Cards() const { return cards_; }

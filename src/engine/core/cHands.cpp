@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/Outcome.h"
 
@@ -12,15 +13,11 @@ cHands::cHands(Game& game) : game_(game) {}
 cHand* cHands::Add() { return Insert(Count() + 1); }
 
 cHand* cHands::Insert(int32_t position) {
-    cHand* hand = nullptr;
-    try {
-        const int32_t at = std::clamp(position, int32_t{1}, Count() + 1);
-        auto inserted = hands_.insert(hands_.begin() + (at - 1), std::make_unique<cHand>(game_));
-        hand = inserted->get();
-        game_.RecordOutcome(Outcome::None, true);
-    } catch (...) {
-        game_.ReportCurrentException("cHands.Add");
-    }
+    const ProcedureScope marked("cHands.Add");
+    const int32_t at = std::clamp(position, int32_t{1}, Count() + 1);
+    auto inserted = hands_.insert(hands_.begin() + (at - 1), std::make_unique<cHand>(game_));
+    cHand* hand = inserted->get();
+    game_.RecordOutcome(Outcome::None, true);
     return hand;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/cDeck.h"
@@ -101,8 +102,7 @@ void FlashCards::ApplyCountDown() {
 bool FlashCards::Flip() {
     GameState& st = game_.st;
     try {
-        if (!flashShoe_)
-            throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+        if (!flashShoe_) throw ObjectNotSet();
         flashHand_.clear();
         st.NoDealPause = true;
         for (size_t position = 0; position < static_cast<size_t>(cardsPerFlip_); ++position) DealOneCard(position);
@@ -127,7 +127,7 @@ bool FlashCards::Flip() {
 
 void FlashCards::DealOneCard(size_t position) {
     auto card = flashShoe_->Deal(CardX(position), kCardY, 1, CardOwner{}, true);
-    if (!card) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+    if (!card) throw ObjectNotSet();
     flashHand_.push_back(std::move(card));
     // The shoe is empty: the next card comes from a new one and the count
     // restarts, so the question is about the count as it stands now.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cDeck.h"
 #include "engine/counting/CountingSystem.h"
@@ -27,23 +28,20 @@ std::string CountDisplayText(int32_t runningCount, double remainingDecks, bool b
 }
 
 void Game::UpdateCurrentCount(const std::string& text) {
-    try {
-        CountLabel& label = CountLabelOf(*this);
-        if (label.text == kCountHiddenText) return;
-        if (!text.empty()) {
-            ShowCount(*this, label, text);
-        } else {
-            // Without a shoe no card has been counted yet: nothing to refresh.
-            if (!st.Shoe) return;
-            ShowCount(*this, label,
-                      CountDisplayText(st.RunningCount, RemainingDecks(*st.Shoe), IsBalanced(st.CountValues)));
-        }
-        const bool runningOnly = label.text.ends_with(kRunningCountOnlyMark);
-        label.toolTip =
-            "Count = " + label.text + (runningOnly ? kRunningCountOnlyNote : "") + " (Click to Show/Hide Count)";
-    } catch (...) {
-        ReportCurrentException("frmMain.UpdateCurrentCount");
+    const ProcedureScope marked("frmMain.UpdateCurrentCount");
+    CountLabel& label = CountLabelOf(*this);
+    if (label.text == kCountHiddenText) return;
+    if (!text.empty()) {
+        ShowCount(*this, label, text);
+    } else {
+        // Without a shoe no card has been counted yet: nothing to refresh.
+        if (!st.Shoe) return;
+        ShowCount(*this, label,
+                  CountDisplayText(st.RunningCount, RemainingDecks(*st.Shoe), IsBalanced(st.CountValues)));
     }
+    const bool runningOnly = label.text.ends_with(kRunningCountOnlyMark);
+    label.toolTip =
+        "Count = " + label.text + (runningOnly ? kRunningCountOnlyNote : "") + " (Click to Show/Hide Count)";
 }
 
 void ClickCountLabel(Game& game) {

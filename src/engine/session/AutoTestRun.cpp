@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -41,7 +42,9 @@ bool AutoTestRun::Run(const Options& options) {
     stopRequested_ = false;
     handsPlayed_ = 0;
     decisionCounter_ = 0;
-    try {
+    // The run is one command: a failure in any of its hands is reported once
+    // and ends the run (a failing table would fail every hand after it).
+    RunCommand(game_, "frmMain.lblCurrentStatus_DblClick", [&] {
         Begin();
         for (;;) {
             if (options.stepAside) options.stepAside();
@@ -49,9 +52,7 @@ bool AutoTestRun::Run(const Options& options) {
             if (!NextHandIfDone(options) || !HaveHandToPlay()) break;
             Carry(ChooseMove());
         }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.lblCurrentStatus_DblClick");
-    }
+    });
     Finish();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cHand.h"
@@ -137,35 +138,32 @@ bool BetChips::FinishedHandChipsInCircle() const {
 
 void BetChips::AdjustPlayersBet(int16_t direction, int32_t amount) {
     GameState& st = game_.st;
-    try {
-        if (st.ChipsLeftOnFelt) {
-            // A finished hand's chips must be taken back or played first; a
-            // bet the deal refused is changed where it lies.
-            if (st.BettedChips && st.BettedChips->TotalValue() > 0) {
-                if (laidBetOpen_ && !st.HandInProgress) ChangeLaidBet(direction, amount);
-                return;
-            }
-            st.BettedChips = std::make_unique<cChips>();
-            st.ChipsLeftOnFelt = false;
+    const ProcedureScope marked("frmMain.AdjustPlayersBet");
+    if (st.ChipsLeftOnFelt) {
+        // A finished hand's chips must be taken back or played first; a
+        // bet the deal refused is changed where it lies.
+        if (st.BettedChips && st.BettedChips->TotalValue() > 0) {
+            if (laidBetOpen_ && !st.HandInProgress) ChangeLaidBet(direction, amount);
+            return;
         }
-        if (!st.BettedChips) st.BettedChips = std::make_unique<cChips>();
-        if (direction == 1) {
-            if (st.Bet + amount <= st.TableMax && st.Bet + amount <= st.TableBalance) {
-                st.Bet += amount;
-                cChip* chip = st.BettedChips->Add();
-                chip->Value = static_cast<int16_t>(amount);
-                chip->Color = ChipColor(amount);
-            }
-        } else if (direction == 2) {
-            if (st.Bet - amount >= st.TableMin) {
-                st.Bet -= amount;
-                st.BettedChips->Remove(amount);
-            }
-        }
-        table_.UpdateBetLabel(st.Bet);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.AdjustPlayersBet");
+        st.BettedChips = std::make_unique<cChips>();
+        st.ChipsLeftOnFelt = false;
     }
+    if (!st.BettedChips) st.BettedChips = std::make_unique<cChips>();
+    if (direction == 1) {
+        if (st.Bet + amount <= st.TableMax && st.Bet + amount <= st.TableBalance) {
+            st.Bet += amount;
+            cChip* chip = st.BettedChips->Add();
+            chip->Value = static_cast<int16_t>(amount);
+            chip->Color = ChipColor(amount);
+        }
+    } else if (direction == 2) {
+        if (st.Bet - amount >= st.TableMin) {
+            st.Bet -= amount;
+            st.BettedChips->Remove(amount);
+        }
+    }
+    table_.UpdateBetLabel(st.Bet);
 }
 
 // The laid chips are paid for: a chip added comes from the table money at
@@ -194,87 +192,74 @@ void BetChips::ChangeLaidBet(int16_t direction, int32_t amount) {
 
 void BetChips::LayBet() {
     GameState& st = game_.st;
-    try {
-        // Money in the circle is taken from the table once: not again for a bet
-        // already laid, nor over a finished hand's chips, nor during a hand.
-        if (st.HandInProgress || st.BetPlaced || FinishedHandChipsInCircle()) return;
-        if (st.TableBalance < st.Bet) {
-            st.Bet = st.TableBalance;
-            st.PreviousBet = st.TableBalance;
-            table_.UpdateBetLabel(st.Bet);
-        }
-        if (st.TableBalance != 0) game_.PlaySoundIfOn("\\setchips.wav");
-        DrawBettedChips();
-        // With no table money nothing is laid: chips added later are laid
-        // (and paid for) by a lay of their own.
-        if (st.BettedChips && st.BettedChips->TotalValue() > 0) {
-            UpdateBalances(-st.BettedChips->TotalValue());
-            UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-            st.BetPlaced = true;
-        }
-        table_.UpdateCurrentBalance(st.TableBalance);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.LayBet");
+    const ProcedureScope marked("frmMain.LayBet");
+    // Money in the circle is taken from the table once: not again for a bet
+    // already laid, nor over a finished hand's chips, nor during a hand.
+    if (st.HandInProgress || st.BetPlaced || FinishedHandChipsInCircle()) return;
+    if (st.TableBalance < st.Bet) {
+        st.Bet = st.TableBalance;
+        st.PreviousBet = st.TableBalance;
+        table_.UpdateBetLabel(st.Bet);
     }
+    if (st.TableBalance != 0) game_.PlaySoundIfOn("\\setchips.wav");
+    DrawBettedChips();
+    // With no table money nothing is laid: chips added later are laid
+    // (and paid for) by a lay of their own.
+    if (st.BettedChips && st.BettedChips->TotalValue() > 0) {
+        UpdateBalances(-st.BettedChips->TotalValue());
+        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
+        st.BetPlaced = true;
+    }
+    table_.UpdateCurrentBalance(st.TableBalance);
 }
 
 void BetChips::RemoveBetPlayed() {
     GameState& st = game_.st;
-    try {
-        if (!st.ChipsLeftOnFelt || st.DealerPlaying) return;
-        if (st.HandInProgress) {
-            game_.ShowMessage("The Pit Boss doesn't like it if you try to remove your bet while a hand is in play.",
-                              true);
-            return;
-        }
-        if (st.BettedChips) {
-            UpdateBalances(st.BettedChips->TotalValue());
-            UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-            table_.UpdateCurrentBalance(st.TableBalance);
-            st.Bet = st.PreviousBet;
-            table_.UpdateBetLabel(st.Bet);
-            ClearBettedChips();
-        }
-        // The hands' stakes have come back with the chips.
-        if (st.PlayerHands)
-            for (const auto& hand : st.PlayerHands->Hands()) hand->SetBet(0);
-        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.RemoveBetPlayed");
+    const ProcedureScope marked("frmMain.RemoveBetPlayed");
+    if (!st.ChipsLeftOnFelt || st.DealerPlaying) return;
+    if (st.HandInProgress) {
+        game_.ShowMessage("The Pit Boss doesn't like it if you try to remove your bet while a hand is in play.", true);
+        return;
     }
+    if (st.BettedChips) {
+        UpdateBalances(st.BettedChips->TotalValue());
+        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
+        table_.UpdateCurrentBalance(st.TableBalance);
+        st.Bet = st.PreviousBet;
+        table_.UpdateBetLabel(st.Bet);
+        ClearBettedChips();
+    }
+    // The hands' stakes have come back with the chips.
+    if (st.PlayerHands)
+        for (const auto& hand : st.PlayerHands->Hands()) hand->SetBet(0);
+    UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
 }
 
 void BetChips::ClearBettedChips() {
     GameState& st = game_.st;
-    try {
-        laidBetOpen_ = false;
-        st.BettedChips.reset();
-        DrawBettedChips(true);
-        st.ChipsLeftOnFelt = false;
-        st.BetPlaced = false;
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ClearBettedChips");
-    }
+    const ProcedureScope marked("frmMain.ClearBettedChips");
+    laidBetOpen_ = false;
+    st.BettedChips.reset();
+    DrawBettedChips(true);
+    st.ChipsLeftOnFelt = false;
+    st.BetPlaced = false;
 }
 
 void BetChips::FinishRound(bool keepBet) {
     GameState& st = game_.st;
-    try {
-        game_.view.ShowCutCard(false);
-        table_.sideBets().ClearSideBets();
-        if (st.HandInProgress) return;
-        if (st.LetItRide == 0 && !keepBet) {
-            RemoveBetPlayed();
-            return;
-        }
-        // The chips stay as the next bet: the bet is what lies in the circle
-        // (a surrendered or half-lost hand leaves less than was bet).
-        if (FinishedHandChipsInCircle()) {
-            st.Bet = st.BettedChips->TotalValue();
-            table_.UpdateBetLabel(st.Bet);
-        }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.FinishRound");
+    const ProcedureScope marked("frmMain.FinishRound");
+    game_.view.ShowCutCard(false);
+    table_.sideBets().ClearSideBets();
+    if (st.HandInProgress) return;
+    if (st.LetItRide == 0 && !keepBet) {
+        RemoveBetPlayed();
+        return;
+    }
+    // The chips stay as the next bet: the bet is what lies in the circle
+    // (a surrendered or half-lost hand leaves less than was bet).
+    if (FinishedHandChipsInCircle()) {
+        st.Bet = st.BettedChips->TotalValue();
+        table_.UpdateBetLabel(st.Bet);
     }
 }
 
@@ -282,25 +267,23 @@ void BetChips::FinishRound(bool keepBet) {
 
 void BetChips::CreateBettedChips(bool reset) {
     GameState& st = game_.st;
-    try {
-        // The circle holds the hands' stakes. The insurance stake has chips of
-        // its own and is settled apart, so it is not counted here: counted in
-        // both, it would come back to the table twice.
-        int32_t amount = 0;
-        if (st.HandInProgress) {
-            if (st.PlayerHands)
-                for (const auto& hand : st.PlayerHands->Hands()) amount += hand->Bet();
-        } else {
-            amount = reset ? 0 : st.Bet;
-        }
-        st.BettedChips = ChipsFor(amount);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.CreateBettedChips");
+    const ProcedureScope marked("frmMain.CreateBettedChips");
+    // The circle holds the hands' stakes. The insurance stake has chips of
+    // its own and is settled apart, so it is not counted here: counted in
+    // both, it would come back to the table twice.
+    int32_t amount = 0;
+    if (st.HandInProgress) {
+        if (st.PlayerHands)
+            for (const auto& hand : st.PlayerHands->Hands()) amount += hand->Bet();
+    } else {
+        amount = reset ? 0 : st.Bet;
     }
+    st.BettedChips = ChipsFor(amount);
 }
 
 void BetChips::DrawBettedChips(bool reset) {
     GameState& st = game_.st;
+    const ProcedureScope marked("frmMain.DrawBettedChips");
     try {
         st.DrawingChips = true;
         CreateBettedChips(reset);
@@ -313,21 +296,21 @@ void BetChips::DrawBettedChips(bool reset) {
         st.ChipsLeftOnFelt = true;
         st.DrawingChips = false;
     } catch (...) {
+        // Chips half drawn are not being drawn any more: the failure goes on
+        // to the command.
         st.DrawingChips = false;
-        game_.ReportCurrentException("frmMain.DrawBettedChips");
+        throw;
     }
 }
 
 void BetChips::CreateInsuranceChips() {
-    try {
-        game_.st.InsuranceChips = ChipsFor(game_.st.InsuranceBet);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.CreateInsuranceChips");
-    }
+    const ProcedureScope marked("frmMain.CreateInsuranceChips");
+    game_.st.InsuranceChips = ChipsFor(game_.st.InsuranceBet);
 }
 
 void BetChips::DrawInsuranceChips() {
     GameState& st = game_.st;
+    const ProcedureScope marked("frmMain.DrawInsuranceChips");
     try {
         st.DrawingChips = true;
         CreateInsuranceChips();
@@ -339,8 +322,10 @@ void BetChips::DrawInsuranceChips() {
         game_.view.DrawInsuranceChips(places);
         st.DrawingChips = false;
     } catch (...) {
+        // Chips half drawn are not being drawn any more: the failure goes on
+        // to the command.
         st.DrawingChips = false;
-        game_.ReportCurrentException("frmMain.DrawInsuranceChips");
+        throw;
     }
 }
 
@@ -379,7 +364,7 @@ void BetChips::FeltContainerMouseUp(int32_t x, int32_t y, MouseButton button, in
 
 void BetChips::FeltClick(bool inBettingSquare, int32_t feltX, int32_t feltY, MouseButton button) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.picFelt_MouseUp", [&] {
         const bool onCard = st.HandInProgress && OnCurrentCard(feltX, feltY);
         if (inBettingSquare && !onCard) {
             if (st.HandInProgress && (!st.PlayerHands || !st.PlayerHands->Item(st.CurrentHand))) {
@@ -397,9 +382,7 @@ void BetChips::FeltClick(bool inBettingSquare, int32_t feltX, int32_t feltY, Mou
             }
         }
         CardClick(onCard, button);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picFelt_MouseUp");
-    }
+    });
 }
 
 void BetChips::CardClick(bool onCard, MouseButton button) {
@@ -416,13 +399,11 @@ void BetChips::CardClick(bool onCard, MouseButton button) {
 }
 
 void BetChips::FeltMouseMove(int32_t x, int32_t y) {
-    try {
+    RunCommand(game_, "frmMain.picFelt_MouseMove", [&] {
         table_.controls().ClearButtonLooks();
         const bool hand = kBettingSquare.Contains(x, y) || (game_.st.HandInProgress && OnCurrentCard(x, y));
         game_.view.SetHandCursor(TableView::PointerArea::Felt, hand);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picFelt_MouseMove");
-    }
+    });
 }
 
 void BetChips::ChipImageMouseUp(MouseButton button) {

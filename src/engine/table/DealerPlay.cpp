@@ -1,4 +1,5 @@
 // The dealer's play and the settlement of every hand.
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
@@ -41,6 +42,7 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
     int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
     st.DealerPlaying = true;
     PointerShown = false;
+    const ProcedureScope marked("frmMain.PlayOutDealerHand");
     try {
         if (st.DealerHand && st.DealerHand->Count() > 0) {
             // The dealer's hidden card.
@@ -101,8 +103,10 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
         RoundDoubled = false;
         if (st.AutoTest) st.AutoTestHandDone = true;
     } catch (...) {
-        game_.ReportCurrentException("frmMain.PlayOutDealerHand");
+        // The dealer stops playing, so the table takes commands again; the
+        // failure goes on to the command.
         st.DealerPlaying = false;
+        throw;
     }
 }
 

@@ -2,6 +2,7 @@
 // and Stand.
 #include <algorithm>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/PlayCheck.h"
 #include "engine/core/cChips.h"
@@ -18,85 +19,75 @@
 
 namespace vd {
 
-namespace {
-
-void NotSet() { throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set"); }
-
-}  // namespace
-
 // --- Hit ----------------------------------------------------------------------
 
 void Table::DealToPlayer() {
     GameState& st = game_.st;
-    try {
-        if (!st.GameStarted) return;
-        if (!st.HandInProgress) {
-            NewHand();
-            UpdateWins();
-            return;
-        }
-        if (st.TrainingMode && !AdvisorAllows("H")) return;
-
-        cHand* hand = CurrentPlayerHand();
-        if (!hand || hand->Count() == 0 || !st.Shoe) NotSet();
-        const int32_t n = st.CurrentHand;
-        const int32_t handCount = st.PlayerHands->Count();
-        const cCard* last = hand->Cards().back().get();
-        const int32_t x = last->CurX + felt::kFanStepX, y = last->CurY + felt::kFanStepY;
-
-        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Hit);
-            refusal != Refusal::None) {
-            // The card the table deals a split Ace by itself is refused without a word.
-            if (st.AutoDealing)
-                st.PlayRefused = true;
-            else
-                RefuseByRule(refusal);
-            UpdateWins();
-            return;
-        }
-
-        auto card = st.Shoe->Deal(x, y, 1, CardOwner::Hand(n));
-        if (!card) NotSet();
-        Log("DealtoPlayer - " + card->Name);
-        hand->Add(std::move(card));
-
-        sideBets().SuperSevensOnHit();
-
-        const bool lastHand = handCount == 1 || n == handCount;
-        if (IsSixCardWin(*hand)) {
-            SixCardWin(n);
-        } else if (hand->SoftTotal() == 21) {
-            Pause(st.LongPause);
-            if (lastHand)
-                PlayOutDealerHand();
-            else
-                AdvanceToNextHand();
-        } else if (hand->HardTotal() > 21) {
-            if (lastHand) {
-                LastHandBusted(n);
-            } else {
-                // The busted hand's money goes now, before play moves on: the
-                // next hand may end the round before control comes back here.
-                UpdateStatusLabel("Player Busts");
-                SettleBust(n);
-                ++st.CurrentHand;
-                Pause(st.LongPause);
-                st.AutoDealing = true;
-                DealToPlayer();
-                st.AutoDealing = false;
-                if (st.HandInProgress) ShowHandPointer();
-            }
-        } else if (hand->HardTotal() == 21) {
-            Pause(st.LongPause);
-            if (lastHand)
-                PlayOutDealerHand();
-            else
-                AdvanceToNextHand();
-        }
+    const ProcedureScope marked("frmMain.DealToPlayer");
+    if (!st.GameStarted) return;
+    if (!st.HandInProgress) {
+        NewHand();
         UpdateWins();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.DealToPlayer");
+        return;
     }
+    if (st.TrainingMode && !AdvisorAllows("H")) return;
+
+    cHand* hand = CurrentPlayerHand();
+    if (!hand || hand->Count() == 0 || !st.Shoe) throw ObjectNotSet();
+    const int32_t n = st.CurrentHand;
+    const int32_t handCount = st.PlayerHands->Count();
+    const cCard* last = hand->Cards().back().get();
+    const int32_t x = last->CurX + felt::kFanStepX, y = last->CurY + felt::kFanStepY;
+
+    if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Hit); refusal != Refusal::None) {
+        // The card the table deals a split Ace by itself is refused without a word.
+        if (st.AutoDealing)
+            st.PlayRefused = true;
+        else
+            RefuseByRule(refusal);
+        UpdateWins();
+        return;
+    }
+
+    auto card = st.Shoe->Deal(x, y, 1, CardOwner::Hand(n));
+    if (!card) throw ObjectNotSet();
+    Log("DealtoPlayer - " + card->Name);
+    hand->Add(std::move(card));
+
+    sideBets().SuperSevensOnHit();
+
+    const bool lastHand = handCount == 1 || n == handCount;
+    if (IsSixCardWin(*hand)) {
+        SixCardWin(n);
+    } else if (hand->SoftTotal() == 21) {
+        Pause(st.LongPause);
+        if (lastHand)
+            PlayOutDealerHand();
+        else
+            AdvanceToNextHand();
+    } else if (hand->HardTotal() > 21) {
+        if (lastHand) {
+            LastHandBusted(n);
+        } else {
+            // The busted hand's money goes now, before play moves on: the
+            // next hand may end the round before control comes back here.
+            UpdateStatusLabel("Player Busts");
+            SettleBust(n);
+            ++st.CurrentHand;
+            Pause(st.LongPause);
+            st.AutoDealing = true;
+            DealToPlayer();
+            st.AutoDealing = false;
+            if (st.HandInProgress) ShowHandPointer();
+        }
+    } else if (hand->HardTotal() == 21) {
+        Pause(st.LongPause);
+        if (lastHand)
+            PlayOutDealerHand();
+        else
+            AdvanceToNextHand();
+    }
+    UpdateWins();
 }
 
 // Six cards without a bust win, however the sixth card came. A dealer
@@ -170,75 +161,71 @@ void Table::EndRoundWithoutDealerPlay() {
 
 void Table::DoubleDown() {
     GameState& st = game_.st;
-    try {
-        if (!st.HandInProgress) return;
-        cHand* hand = CurrentPlayerHand();
-        if (!hand || hand->Count() == 0 || !st.Shoe) NotSet();
-        const int32_t handCount = st.PlayerHands->Count();
-        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Double);
-            refusal != Refusal::None)
-            return RefuseByRule(refusal);
+    const ProcedureScope marked("frmMain.DoubleDown");
+    if (!st.HandInProgress) return;
+    cHand* hand = CurrentPlayerHand();
+    if (!hand || hand->Count() == 0 || !st.Shoe) throw ObjectNotSet();
+    const int32_t handCount = st.PlayerHands->Count();
+    if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Double); refusal != Refusal::None)
+        return RefuseByRule(refusal);
 
-        if (st.TrainingMode && !AdvisorAllows("D")) return;
-        if (!st.BettedChips) return;
+    if (st.TrainingMode && !AdvisorAllows("D")) return;
+    if (!st.BettedChips) return;
 
-        Money extra = 0;
-        for (;;) {
-            const int32_t bet = hand->Bet();
-            if (st.TableBalance >= bet) {
-                extra = bet;
-                break;
-            }
-            if (st.PlayerFile) {
-                const Money want = std::max<Money>(st.CurrentStake, bet);
-                if (StoredPlayerBalance() >= want) {
-                    if (!AskForBankMoney("You don't have enough money to Double Down the full amount on this hand.",
-                                         want)) {
-                        st.PlayRefused = true;
-                        return;
-                    }
-                    continue;
-                }
-            }
-            extra = st.TableBalance;  // a double for less
+    Money extra = 0;
+    for (;;) {
+        const int32_t bet = hand->Bet();
+        if (st.TableBalance >= bet) {
+            extra = bet;
             break;
         }
-        extra = std::max<Money>(0, std::min(extra, st.TableBalance));
-
-        hand->AddDoubleStake(static_cast<float>(extra));
-        chips().DrawBettedChips();
-        st.TableBalance -= extra;
-        st.CurrentBalance -= extra;
-        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.TableBalance);
-        game_.PlaySoundIfOn("\\setchips.wav");
-
-        const cCard* last = hand->Cards().back().get();
-        auto card = st.Shoe->Deal(last->CurX + felt::kFanStepX, last->CurY + felt::kFanStepY, 1,
-                                  CardOwner::Hand(st.CurrentHand));
-        if (!card) NotSet();
-        hand->Add(std::move(card));
-        hand->SetDoubleDown(true);
-        Pause(st.LongPause);
-        RoundDoubled = true;
-
-        const int32_t n = st.CurrentHand;
-        if (IsSixCardWin(*hand)) {
-            SixCardWin(n);
-        } else if (n < handCount) {
-            // A busted double loses at once, as a busted hit does.
-            if (hand->HardTotal() > 21) {
-                UpdateStatusLabel("Player Busts");
-                SettleBust(n);
+        if (st.PlayerFile) {
+            const Money want = std::max<Money>(st.CurrentStake, bet);
+            if (StoredPlayerBalance() >= want) {
+                if (!AskForBankMoney("You don't have enough money to Double Down the full amount on this hand.",
+                                     want)) {
+                    st.PlayRefused = true;
+                    return;
+                }
+                continue;
             }
-            AdvanceToNextHand();
-        } else if (hand->HardTotal() <= 21) {
-            PlayOutDealerHand();
-        } else {
-            LastHandBusted(n);
         }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.DoubleDown");
+        extra = st.TableBalance;  // a double for less
+        break;
+    }
+    extra = std::max<Money>(0, std::min(extra, st.TableBalance));
+
+    hand->AddDoubleStake(static_cast<float>(extra));
+    chips().DrawBettedChips();
+    st.TableBalance -= extra;
+    st.CurrentBalance -= extra;
+    UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
+    UpdateCurrentBalance(st.TableBalance);
+    game_.PlaySoundIfOn("\\setchips.wav");
+
+    const cCard* last = hand->Cards().back().get();
+    auto card =
+        st.Shoe->Deal(last->CurX + felt::kFanStepX, last->CurY + felt::kFanStepY, 1, CardOwner::Hand(st.CurrentHand));
+    if (!card) throw ObjectNotSet();
+    hand->Add(std::move(card));
+    hand->SetDoubleDown(true);
+    Pause(st.LongPause);
+    RoundDoubled = true;
+
+    const int32_t n = st.CurrentHand;
+    if (IsSixCardWin(*hand)) {
+        SixCardWin(n);
+    } else if (n < handCount) {
+        // A busted double loses at once, as a busted hit does.
+        if (hand->HardTotal() > 21) {
+            UpdateStatusLabel("Player Busts");
+            SettleBust(n);
+        }
+        AdvanceToNextHand();
+    } else if (hand->HardTotal() <= 21) {
+        PlayOutDealerHand();
+    } else {
+        LastHandBusted(n);
     }
 }
 
@@ -246,43 +233,36 @@ void Table::DoubleDown() {
 
 bool Table::PlayPossible(const std::string& playCode) {
     const GameState& st = game_.st;
-    try {
-        const cHand* hand = CurrentPlayerHand();
-        if (!hand) NotSet();
-        const int32_t handCount = st.PlayerHands->Count();
-        bool possible = PlayAllowedByRules(st.rules, *hand, handCount, playCode);
-        const bool split = playCode == "Ps" || playCode == "Ph";
-        // A split and a surrender also need the hand's stake at the table.
-        const bool staked = split || playCode == "Rs" || playCode == "Rh";
-        if (possible && staked && st.TableBalance < hand->Bet()) possible = false;
-        return possible;
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.PlayPossible");
-    }
-    return false;
+    const ProcedureScope marked("frmMain.PlayPossible");
+    const cHand* hand = CurrentPlayerHand();
+    if (!hand) throw ObjectNotSet();
+    const int32_t handCount = st.PlayerHands->Count();
+    bool possible = PlayAllowedByRules(st.rules, *hand, handCount, playCode);
+    const bool split = playCode == "Ps" || playCode == "Ph";
+    // A split and a surrender also need the hand's stake at the table.
+    const bool staked = split || playCode == "Rs" || playCode == "Rh";
+    if (possible && staked && st.TableBalance < hand->Bet()) possible = false;
+    return possible;
 }
 
 // --- Stand ------------------------------------------------------------------------
 
 void Table::Stand() {
     GameState& st = game_.st;
-    try {
-        if (!st.HandInProgress) return;
-        if (st.TrainingMode && !AdvisorAllows("S")) return;
-        const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
-        const cHand* hand = CurrentPlayerHand();
-        if (handCount <= 1 || st.CurrentHand >= handCount) {
-            PlayOutDealerHand();
-        } else if (hand && SplitAcesWithoutDrawing(*hand)) {
-            // Standing on a pair of split aces: the next aces take their card.
-            ++st.CurrentHand;
-            ShowHandPointer();
-            PlayOnSplitAces();
-        } else {
-            AdvanceToNextHand();
-        }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.Stand");
+    const ProcedureScope marked("frmMain.Stand");
+    if (!st.HandInProgress) return;
+    if (st.TrainingMode && !AdvisorAllows("S")) return;
+    const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
+    const cHand* hand = CurrentPlayerHand();
+    if (handCount <= 1 || st.CurrentHand >= handCount) {
+        PlayOutDealerHand();
+    } else if (hand && SplitAcesWithoutDrawing(*hand)) {
+        // Standing on a pair of split aces: the next aces take their card.
+        ++st.CurrentHand;
+        ShowHandPointer();
+        PlayOnSplitAces();
+    } else {
+        AdvanceToNextHand();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -79,86 +80,77 @@ void SideBets::ReturnStandingBet() {
 
 void SideBets::SideBet_Up() {
     GameState& st = game_.st;
-    try {
-        if (!BettingOpen()) return;
-        if (st.SideBetAmount == 0) {
-            // A new side bet: nothing of it is decided or credited yet.
-            twoCardDecided_ = false;
-            credited_ = 0;
-        }
-        if (st.rules.sideBet == SideBet::SuperSevens) {
-            // Always a stake of 1, and only with the money for it on the table.
-            if (st.SideBetAmount == 1 || st.TableBalance < 1) return;
-            game_.PlaySoundIfOn("\\setchips.wav");
-            st.SideBetAmount = 1;
-            MoveMoney(-1);
-        } else if (st.rules.sideBet == SideBet::OverUnder13) {
-            ShowMarker(true);
-            // A smaller main bet lowers the step for good; a bet of nothing
-            // would leave a step of nothing, so it does not.
-            if (st.Bet > 0 && st.Bet < st.BetIncrement) st.BetIncrement = static_cast<int16_t>(st.Bet);
-            if (st.BetPlaced && st.SideBetAmount + st.BetIncrement > st.Bet) {
-                game_.ShowMessage("Your side bet can't be greater than your regular bet.");
-                if (st.SideBetAmount == 0) ShowMarker(false);
-                return;
-            }
-            if (st.BetIncrement > 0 && st.TableBalance >= st.BetIncrement) {
-                st.SideBetAmount += st.BetIncrement;
-                MoveMoney(-st.BetIncrement);
-                game_.PlaySoundIfOn("\\setchips.wav");
-            }
-        } else {
+    const ProcedureScope marked("frmMain.SideBet_Up");
+    if (!BettingOpen()) return;
+    if (st.SideBetAmount == 0) {
+        // A new side bet: nothing of it is decided or credited yet.
+        twoCardDecided_ = false;
+        credited_ = 0;
+    }
+    if (st.rules.sideBet == SideBet::SuperSevens) {
+        // Always a stake of 1, and only with the money for it on the table.
+        if (st.SideBetAmount == 1 || st.TableBalance < 1) return;
+        game_.PlaySoundIfOn("\\setchips.wav");
+        st.SideBetAmount = 1;
+        MoveMoney(-1);
+    } else if (st.rules.sideBet == SideBet::OverUnder13) {
+        ShowMarker(true);
+        // A smaller main bet lowers the step for good; a bet of nothing
+        // would leave a step of nothing, so it does not.
+        if (st.Bet > 0 && st.Bet < st.BetIncrement) st.BetIncrement = static_cast<int16_t>(st.Bet);
+        if (st.BetPlaced && st.SideBetAmount + st.BetIncrement > st.Bet) {
+            game_.ShowMessage("Your side bet can't be greater than your regular bet.");
+            if (st.SideBetAmount == 0) ShowMarker(false);
             return;
         }
-        ShowAmounts();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.SideBet_Up");
+        if (st.BetIncrement > 0 && st.TableBalance >= st.BetIncrement) {
+            st.SideBetAmount += st.BetIncrement;
+            MoveMoney(-st.BetIncrement);
+            game_.PlaySoundIfOn("\\setchips.wav");
+        }
+    } else {
+        return;
     }
+    ShowAmounts();
 }
 
 void SideBets::SideBet_Down() {
     GameState& st = game_.st;
-    try {
-        if (!BettingOpen()) return;
-        if (st.rules.sideBet == SideBet::SuperSevens) {
-            if (st.SideBetAmount == 0) return;
-            game_.PlaySoundIfOn("\\setchips.wav");
+    const ProcedureScope marked("frmMain.SideBet_Down");
+    if (!BettingOpen()) return;
+    if (st.rules.sideBet == SideBet::SuperSevens) {
+        if (st.SideBetAmount == 0) return;
+        game_.PlaySoundIfOn("\\setchips.wav");
+        MoveMoney(st.SideBetAmount);
+        st.SideBetAmount = 0;
+    } else if (st.rules.sideBet == SideBet::OverUnder13) {
+        if (st.SideBetAmount < st.BetIncrement || st.BetIncrement <= 0) {
             MoveMoney(st.SideBetAmount);
             st.SideBetAmount = 0;
-        } else if (st.rules.sideBet == SideBet::OverUnder13) {
-            if (st.SideBetAmount < st.BetIncrement || st.BetIncrement <= 0) {
-                MoveMoney(st.SideBetAmount);
-                st.SideBetAmount = 0;
-                ShowMarker(false);
-            } else {
-                st.SideBetAmount -= st.BetIncrement;
-                MoveMoney(st.BetIncrement);
-                game_.PlaySoundIfOn("\\setchips.wav");
-                ShowMarker(st.SideBetAmount != 0);
-            }
+            ShowMarker(false);
         } else {
-            return;
+            st.SideBetAmount -= st.BetIncrement;
+            MoveMoney(st.BetIncrement);
+            game_.PlaySoundIfOn("\\setchips.wav");
+            ShowMarker(st.SideBetAmount != 0);
         }
-        ShowAmounts();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.SideBet_Down");
+    } else {
+        return;
     }
+    ShowAmounts();
 }
 
 // --- deciding -------------------------------------------------------------------
 
 void SideBets::SideBet_Handle() {
     GameState& st = game_.st;
-    try {
-        if (st.SideBetAmount == 0) return;
-        if (st.rules.sideBet == SideBet::SuperSevens)
-            HandleSuperSevens();
-        else if (st.rules.sideBet == SideBet::OverUnder13)
-            HandleOverUnder();
-        table_.UpdateCurrentBalance(st.TableBalance);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.SideBet_Handle ");
-    }
+    const ProcedureScope marked("frmMain.SideBet_Handle ");
+    if (st.SideBetAmount == 0) return;
+    if (st.rules.sideBet == SideBet::SuperSevens)
+        HandleSuperSevens();
+    else if (st.rules.sideBet == SideBet::OverUnder13)
+        HandleOverUnder();
+    table_.UpdateCurrentBalance(st.TableBalance);
 }
 
 void SideBets::HandleSuperSevens() {
@@ -234,58 +226,49 @@ void SideBets::HandleOverUnder() {
 
 void SideBets::DecideSuperSevensAtDeal() {
     GameState& st = game_.st;
-    try {
-        if (st.rules.sideBet != SideBet::SuperSevens) return;
-        // A fresh deal: whatever an earlier hand decided does not count here.
-        twoCardDecided_ = false;
-        credited_ = 0;
-        const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(1) : nullptr;
-        const cCard* first = hand && hand->Count() > 0 ? hand->Item(1) : nullptr;
-        if (IsSeven(first)) {
-            SideBet_Handle();
-            return;
-        }
-        if (st.SideBetAmount == 0) return;
-        twoCardDecided_ = true;
-        game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
-        st.SideBetSettledAmount = 1;
-        UpdatePlayerStats(game_, kSuperSevensLost, false);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.SideBet_Handle ");
+    const ProcedureScope marked("frmMain.SideBet_Handle ");
+    if (st.rules.sideBet != SideBet::SuperSevens) return;
+    // A fresh deal: whatever an earlier hand decided does not count here.
+    twoCardDecided_ = false;
+    credited_ = 0;
+    const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(1) : nullptr;
+    const cCard* first = hand && hand->Count() > 0 ? hand->Item(1) : nullptr;
+    if (IsSeven(first)) {
+        SideBet_Handle();
+        return;
     }
+    if (st.SideBetAmount == 0) return;
+    twoCardDecided_ = true;
+    game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
+    st.SideBetSettledAmount = 1;
+    UpdatePlayerStats(game_, kSuperSevensLost, false);
 }
 
 void SideBets::SuperSevensOnHit() {
     GameState& st = game_.st;
-    try {
-        if (st.rules.sideBet != SideBet::SuperSevens || st.SideBetAmount == 0) return;
-        const bool oneHand = st.PlayerHands && st.PlayerHands->Count() == 1;
-        const cHand* hand = oneHand ? st.PlayerHands->Item(1) : nullptr;
-        if (hand && hand->Count() >= 3 && IsSeven(hand->Item(3))) {
-            SideBet_Handle();
-            return;
-        }
-        game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.SideBet_Handle ");
+    const ProcedureScope marked("frmMain.SideBet_Handle ");
+    if (st.rules.sideBet != SideBet::SuperSevens || st.SideBetAmount == 0) return;
+    const bool oneHand = st.PlayerHands && st.PlayerHands->Count() == 1;
+    const cHand* hand = oneHand ? st.PlayerHands->Item(1) : nullptr;
+    if (hand && hand->Count() >= 3 && IsSeven(hand->Item(3))) {
+        SideBet_Handle();
+        return;
     }
+    game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
 }
 
 void SideBets::ClearSideBets() {
     GameState& st = game_.st;
-    try {
-        // A side bet still standing now has been played: its stake is not returned.
-        st.SideBetAmount = 0;
-        twoCardDecided_ = false;
-        credited_ = 0;
-        ShowMarker(false);
-        game_.view.SetSideBetAmount(Area::SuperSevens, "$0");
-        game_.view.SetSideBetAmount(Area::OverUnder, "$0");
-        game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
-        game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ClearSideBets");
-    }
+    const ProcedureScope marked("frmMain.ClearSideBets");
+    // A side bet still standing now has been played: its stake is not returned.
+    st.SideBetAmount = 0;
+    twoCardDecided_ = false;
+    credited_ = 0;
+    ShowMarker(false);
+    game_.view.SetSideBetAmount(Area::SuperSevens, "$0");
+    game_.view.SetSideBetAmount(Area::OverUnder, "$0");
+    game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
+    game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
 }
 
 // --- the mouse on the areas --------------------------------------------------------
@@ -298,12 +281,10 @@ void SideBets::UpButtonClick(MouseButton button) {
 }
 
 void SideBets::SuperSevensMouseUp(int32_t x, int32_t y, MouseButton button) {
-    try {
+    RunCommand(game_, "frmMain.picS7_MouseUp", [&] {
         if (!BettingOpen() || !kSuperSevensSquare.Contains(x, y)) return;
         UpButtonClick(button);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picS7_MouseUp");
-    }
+    });
 }
 
 void SideBets::SuperSevensMouseMove(int32_t x, int32_t y) {
@@ -311,7 +292,7 @@ void SideBets::SuperSevensMouseMove(int32_t x, int32_t y) {
 }
 
 void SideBets::OverUnderMouseUp(int32_t x, int32_t y, MouseButton button) {
-    try {
+    RunCommand(game_, "frmMain.PicOU_MouseUp", [&] {
         if (!BettingOpen()) return;
         const int16_t tag = kOverBox.Contains(x, y) ? kOver : kUnderBox.Contains(x, y) ? kUnder : int16_t{0};
         if (tag == 0) return;
@@ -319,9 +300,7 @@ void SideBets::OverUnderMouseUp(int32_t x, int32_t y, MouseButton button) {
         ChooseOverUnder(tag);
         if (switchedSides) return;
         UpButtonClick(button);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.PicOU_MouseUp");
-    }
+    });
 }
 
 void SideBets::OverUnderMouseMove(int32_t x, int32_t y) {
@@ -334,7 +313,7 @@ void SideBets::AmountLabelMouseUp(MouseButton button) { UpButtonClick(button); }
 
 void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.AfterRulesChange", [&] {
         const bool betInPlay = st.HandInProgress && st.SideBetAmount > 0;
         if (betInPlay && st.rules.sideBet == offerOfTheHand) {
             ShowOffer();
@@ -355,9 +334,7 @@ void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
         game_.view.SetSideBetAmount(Area::SuperSevens, "$0");
         game_.view.SetSideBetAmount(Area::OverUnder, "$0");
         if (moneyMoves) table_.UpdateCurrentBalance(st.TableBalance);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.AfterRulesChange");
-    }
+    });
 }
 
 void SideBets::ShowOffer() {

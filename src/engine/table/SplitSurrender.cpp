@@ -1,6 +1,7 @@
 // The player's actions Split and Surrender.
 #include <algorithm>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/PlayCheck.h"
 #include "engine/core/cDeck.h"
@@ -64,133 +65,124 @@ void Table::PlayOnSplitAces() {
 
 void Table::Split() {
     GameState& st = game_.st;
-    try {
-        if (!st.HandInProgress) return;
-        st.ClearFeltOnRepaint = true;
-        cHand* hand = CurrentPlayerHand();
-        if (!hand || !st.Shoe)
-            throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
-        const int32_t handCount = st.PlayerHands->Count();
+    const ProcedureScope marked("frmMain.Split");
+    if (!st.HandInProgress) return;
+    st.ClearFeltOnRepaint = true;
+    cHand* hand = CurrentPlayerHand();
+    if (!hand || !st.Shoe) throw ObjectNotSet();
+    const int32_t handCount = st.PlayerHands->Count();
 
-        // The rules before the money: no bank money is asked for a split the rules refuse.
-        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Split);
-            refusal != Refusal::None) {
-            if (refusal != Refusal::SplitOneCard) RefuseByRule(refusal);
-            return;
-        }
-
-        // A split is never made for less than the hand's stake.
-        const int32_t stake = hand->Bet();
-        while (st.TableBalance < stake) {
-            const Money want = std::max<Money>(stake, st.CurrentStake);
-            if (st.PlayerFile && StoredPlayerBalance() >= want) {
-                if (!AskForBankMoney("You don't have enough money to split this hand.", want)) {
-                    st.PlayRefused = true;
-                    return;
-                }
-                continue;
-            }
-            game_.ShowMessage("Sorry, You don't have enough money to split this hand.");
-            st.PlayRefused = true;
-            return;
-        }
-
-        if (st.TrainingMode && !AdvisorAllows("P")) return;
-
-        const int32_t remembered = st.CurrentHand;
-        const int32_t x = SplitHandX(SplitColumn);
-        ++SplitColumn;
-
-        cHand* newHand = st.PlayerHands->Add();
-        if (!newHand) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
-        newHand->SetBetExact(hand->BetExact());
-        chips().DrawBettedChips();
-        st.TableBalance -= stake;
-        st.CurrentBalance -= stake;
-        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.TableBalance);
-        game_.PlaySoundIfOn("\\setchips.wav");
-
-        // An Over/Under bet is on the two cards dealt: decide it before the
-        // first split takes the second card away from them.
-        if (st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount != 0 && st.PlayerHands->Count() == 2)
-            sideBets().SideBet_Handle();
-
-        auto moved = hand->Take(2);
-        game_.cards.DrawCard(CardSurface::Felt, moved->Absolute, x, kSplitHandY);
-        moved->CurX = x;
-        moved->CurY = kSplitHandY;
-        Log("SplitCard - " + moved->Name);
-        newHand->Add(std::move(moved));
-
-        Repaint();
-        ShowHandPointer();
-        Pause(st.MediumPause);
-
-        st.AutoDealing = true;
-        DealToPlayer();
-        st.AutoDealing = false;
-
-        if (!st.HandInProgress) return;  // the nested Hit ended the round
-        const cHand* rememberedHand = st.PlayerHands->Item(remembered);
-        if (rememberedHand && rememberedHand->SoftTotal() < 21) st.CurrentHand = remembered;
-
-        const cHand* current = CurrentPlayerHand();
-        if (current && SplitAcesWithoutDrawing(*current) && SplitAcesWithoutDrawing(*newHand)) PlayOnSplitAces();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.Split");
+    // The rules before the money: no bank money is asked for a split the rules refuse.
+    if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Split); refusal != Refusal::None) {
+        if (refusal != Refusal::SplitOneCard) RefuseByRule(refusal);
+        return;
     }
+
+    // A split is never made for less than the hand's stake.
+    const int32_t stake = hand->Bet();
+    while (st.TableBalance < stake) {
+        const Money want = std::max<Money>(stake, st.CurrentStake);
+        if (st.PlayerFile && StoredPlayerBalance() >= want) {
+            if (!AskForBankMoney("You don't have enough money to split this hand.", want)) {
+                st.PlayRefused = true;
+                return;
+            }
+            continue;
+        }
+        game_.ShowMessage("Sorry, You don't have enough money to split this hand.");
+        st.PlayRefused = true;
+        return;
+    }
+
+    if (st.TrainingMode && !AdvisorAllows("P")) return;
+
+    const int32_t remembered = st.CurrentHand;
+    const int32_t x = SplitHandX(SplitColumn);
+    ++SplitColumn;
+
+    cHand* newHand = st.PlayerHands->Add();
+    if (!newHand) throw ObjectNotSet();
+    newHand->SetBetExact(hand->BetExact());
+    chips().DrawBettedChips();
+    st.TableBalance -= stake;
+    st.CurrentBalance -= stake;
+    UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
+    UpdateCurrentBalance(st.TableBalance);
+    game_.PlaySoundIfOn("\\setchips.wav");
+
+    // An Over/Under bet is on the two cards dealt: decide it before the
+    // first split takes the second card away from them.
+    if (st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount != 0 && st.PlayerHands->Count() == 2)
+        sideBets().SideBet_Handle();
+
+    auto moved = hand->Take(2);
+    game_.cards.DrawCard(CardSurface::Felt, moved->Absolute, x, kSplitHandY);
+    moved->CurX = x;
+    moved->CurY = kSplitHandY;
+    Log("SplitCard - " + moved->Name);
+    newHand->Add(std::move(moved));
+
+    Repaint();
+    ShowHandPointer();
+    Pause(st.MediumPause);
+
+    st.AutoDealing = true;
+    DealToPlayer();
+    st.AutoDealing = false;
+
+    if (!st.HandInProgress) return;  // the nested Hit ended the round
+    const cHand* rememberedHand = st.PlayerHands->Item(remembered);
+    if (rememberedHand && rememberedHand->SoftTotal() < 21) st.CurrentHand = remembered;
+
+    const cHand* current = CurrentPlayerHand();
+    if (current && SplitAcesWithoutDrawing(*current) && SplitAcesWithoutDrawing(*newHand)) PlayOnSplitAces();
 }
 
 void Table::Surrender() {
     GameState& st = game_.st;
-    try {
-        if (!st.HandInProgress) return;
-        st.PlayRefused = false;
-        cHand* hand = CurrentPlayerHand();
-        if (!hand || !st.Shoe)
-            throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
-        const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
-        if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Surrender);
-            refusal != Refusal::None)
-            return RefuseByRule(refusal);
-        if (st.TrainingMode && !AdvisorAllows("R")) return;
+    const ProcedureScope marked("frmMain.Surrender");
+    if (!st.HandInProgress) return;
+    st.PlayRefused = false;
+    cHand* hand = CurrentPlayerHand();
+    if (!hand || !st.Shoe) throw ObjectNotSet();
+    const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
+    if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Surrender);
+        refusal != Refusal::None)
+        return RefuseByRule(refusal);
+    if (st.TrainingMode && !AdvisorAllows("R")) return;
 
-        if (st.rules.noHoleCard) {
-            DealDealerCardBeside();
-            if (st.DealerHand->SoftTotal() == 21) st.DealerHasBlackJack = true;
-        } else {
-            game_.PlaySoundIfOn("\\flipCard.wav");
-            TurnFaceUp(DealerCard(2));
-        }
-        if (st.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), true);
-        if (st.DealerHasBlackJack) return SurrenderLostToBlackJack();
-
-        const int32_t half = RoundHalfEven(static_cast<double>(hand->BetExact()) / 2.0);
-        hand->SetBet(half);
-        SettleLoss(1, 2);
-        // A standing side bet is decided on the cards dealt before the hand ends.
-        if (st.SideBetAmount != 0) sideBets().SideBet_Handle();
-
-        UpdateStatusLabel("Surrendered");
-        ++st.HandsLost;
-        UpdatePlayerStats(game_, 6, false);
-        UpdateCurrentBalance(st.TableBalance);
-        st.HandInProgress = false;
-        st.BetPlaced = true;
-        st.Bet = half;
-        game_.UpdateTotals();
-        if (st.Shoe && st.CountingMode) game_.UpdateCurrentCount();
-
-        Pause(st.LongPause);
-        ResetFelt();
-        st.ChipsLeftOnFelt = true;
-        chips().FinishRound();
-        if (st.AutoTest) st.AutoTestHandDone = true;
-        UpdateWins();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.Surrender");
+    if (st.rules.noHoleCard) {
+        DealDealerCardBeside();
+        if (st.DealerHand->SoftTotal() == 21) st.DealerHasBlackJack = true;
+    } else {
+        game_.PlaySoundIfOn("\\flipCard.wav");
+        TurnFaceUp(DealerCard(2));
     }
+    if (st.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), true);
+    if (st.DealerHasBlackJack) return SurrenderLostToBlackJack();
+
+    const int32_t half = RoundHalfEven(static_cast<double>(hand->BetExact()) / 2.0);
+    hand->SetBet(half);
+    SettleLoss(1, 2);
+    // A standing side bet is decided on the cards dealt before the hand ends.
+    if (st.SideBetAmount != 0) sideBets().SideBet_Handle();
+
+    UpdateStatusLabel("Surrendered");
+    ++st.HandsLost;
+    UpdatePlayerStats(game_, 6, false);
+    UpdateCurrentBalance(st.TableBalance);
+    st.HandInProgress = false;
+    st.BetPlaced = true;
+    st.Bet = half;
+    game_.UpdateTotals();
+    if (st.Shoe && st.CountingMode) game_.UpdateCurrentCount();
+
+    Pause(st.LongPause);
+    ResetFelt();
+    st.ChipsLeftOnFelt = true;
+    chips().FinishRound();
+    if (st.AutoTest) st.AutoTestHandDone = true;
+    UpdateWins();
 }
 
 // Surrender is late: it saves half the bet only once the dealer's BlackJack

@@ -1,6 +1,7 @@
 // The table's shared pieces of a round: settling each hand once, turning
 // cards, refusals, questions and the felt's repaint.
 #include "engine/table/Table.h"
+#include "engine/core/ErrorBoundary.h"
 
 #include <algorithm>
 
@@ -217,10 +218,9 @@ void Table::AdvanceToNextHand() {
 void Table::DealDealerCardBeside() {
     GameState& st = game_.st;
     const cCard* last = DealerCard(st.DealerHand ? st.DealerHand->Count() : 0);
-    if (!last || !st.Shoe)
-        throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+    if (!last || !st.Shoe) throw ObjectNotSet();
     auto card = st.Shoe->Deal(last->CurX + felt::kDealerStep, last->CurY, 1, CardOwner::Dealer());
-    if (!card) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+    if (!card) throw ObjectNotSet();
     Log("D - " + card->Name);
     st.DealerHand->Add(std::move(card));
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,18 @@ private:
     // Throws when the player file cannot give its balance.
     Money StoredPlayerBalance() const;
     void SettleOpenInsurance(bool announce);
+    // The money on the table when a deal starts.
+    struct MoneyBeforeDeal {
+        Money tableBalance;
+        Money currentBalance;
+        Money bet;
+        Money sideBet;
+        Money laidChips;
+    };
+    void NewHandPrepare();
+    void NewHandPlay();
+    Money LaidChipsValue() const;
+    void UndoFailedDeal(const std::optional<MoneyBeforeDeal>& before);
     void NewHandDeal();
     void NewHandInsuranceOffer();
     void NewHandPeek();

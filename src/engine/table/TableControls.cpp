@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cChips.h"
 #include "engine/table/BetChips.h"
@@ -91,49 +92,37 @@ void TableControls::ClearButtonLooks() {
 }
 
 void TableControls::ActionButtonHighLight(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        ClearPicture(Picture::Action);
-        actionStates_[index - 1] = kLit;
-        game_.view.SetHandCursor(Pointer::ActionButtons, true);
-        game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Lit);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ActionButtonHighLight");
-    }
+    const ProcedureScope marked("frmMain.ActionButtonHighLight");
+    if (!ValidIndex(index)) return;
+    ClearPicture(Picture::Action);
+    actionStates_[index - 1] = kLit;
+    game_.view.SetHandCursor(Pointer::ActionButtons, true);
+    game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Lit);
 }
 
 void TableControls::ActionButtonDown(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        game_.ShowMessage("Good Luck...", true);
-        actionStates_[index - 1] = kPressed;
-        game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Pressed);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ActionButtonDown");
-    }
+    const ProcedureScope marked("frmMain.ActionButtonDown");
+    if (!ValidIndex(index)) return;
+    game_.ShowMessage("Good Luck...", true);
+    actionStates_[index - 1] = kPressed;
+    game_.view.ShowButtonLook(Picture::Action, index, actionRects_[index - 1], Look::Pressed);
 }
 
 void TableControls::BetButtonHighLight(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        ClearPicture(Picture::Chips);
-        betStates_[index - 1] = kLit;
-        game_.view.SetHandCursor(Pointer::ChipButtons, true);
-        game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Lit);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.BetButtonHighLight");
-    }
+    const ProcedureScope marked("frmMain.BetButtonHighLight");
+    if (!ValidIndex(index)) return;
+    ClearPicture(Picture::Chips);
+    betStates_[index - 1] = kLit;
+    game_.view.SetHandCursor(Pointer::ChipButtons, true);
+    game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Lit);
 }
 
 void TableControls::BetButtonDown(int32_t index) {
-    try {
-        if (!ValidIndex(index)) return;
-        ClearPicture(Picture::Chips);
-        betStates_[index - 1] = kPressed;
-        game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Pressed);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.BetButtonDown");
-    }
+    const ProcedureScope marked("frmMain.BetButtonDown");
+    if (!ValidIndex(index)) return;
+    ClearPicture(Picture::Chips);
+    betStates_[index - 1] = kPressed;
+    game_.view.ShowButtonLook(Picture::Chips, index, betRects_[index - 1], Look::Pressed);
 }
 
 // --- releases -----------------------------------------------------------------------
@@ -148,53 +137,47 @@ void TableControls::NoteShift(bool shift) {
 
 void TableControls::ActionButtonUp(int32_t index, bool shift) {
     GameState& st = game_.st;
-    try {
-        if (!ValidIndex(index)) return;
-        actionStates_[index - 1] = kNormal;
-        ClearPicture(Picture::Action);
-        NoteShift(shift);
-        if (st.DealerPlaying) return;
-        Table& table = table_;
-        if (index == kHit) {
-            // Between hands a Hit deals a new hand.
-            table.DealToPlayer();
-            return;
-        }
-        if (!st.HandInProgress) return;
-        switch (index) {
-            case kStand:
-                table.Stand();
-                break;
-            case kDoubleDown:
-                table.DoubleDown();
-                break;
-            case kSplit:
-                table.Split();
-                break;
-            case kSurrender:
-                table.Surrender();
-                break;
-            default:
-                break;
-        }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ActionButtonUp");
+    const ProcedureScope marked("frmMain.ActionButtonUp");
+    if (!ValidIndex(index)) return;
+    actionStates_[index - 1] = kNormal;
+    ClearPicture(Picture::Action);
+    NoteShift(shift);
+    if (st.DealerPlaying) return;
+    Table& table = table_;
+    if (index == kHit) {
+        // Between hands a Hit deals a new hand.
+        table.DealToPlayer();
+        return;
+    }
+    if (!st.HandInProgress) return;
+    switch (index) {
+        case kStand:
+            table.Stand();
+            break;
+        case kDoubleDown:
+            table.DoubleDown();
+            break;
+        case kSplit:
+            table.Split();
+            break;
+        case kSurrender:
+            table.Surrender();
+            break;
+        default:
+            break;
     }
 }
 
 void TableControls::BetButtonUp(int32_t index, bool, MouseButton button) {
-    try {
-        if (!ValidIndex(index)) return;
-        betStates_[index - 1] = kNormal;
-        ClearPicture(Picture::Chips);
-        if (game_.st.DealerPlaying) return;
-        if (button == MouseButton::Left)
-            table_.chips().AdjustPlayersBet(1, BetButtonAmount(index));
-        else if (button == MouseButton::Right)
-            table_.chips().AdjustPlayersBet(2, BetButtonAmount(index));
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.BetButtonUp");
-    }
+    const ProcedureScope marked("frmMain.BetButtonUp");
+    if (!ValidIndex(index)) return;
+    betStates_[index - 1] = kNormal;
+    ClearPicture(Picture::Chips);
+    if (game_.st.DealerPlaying) return;
+    if (button == MouseButton::Left)
+        table_.chips().AdjustPlayersBet(1, BetButtonAmount(index));
+    else if (button == MouseButton::Right)
+        table_.chips().AdjustPlayersBet(2, BetButtonAmount(index));
 }
 
 // --- the mouse on the pictures --------------------------------------------------------
@@ -209,15 +192,13 @@ void TableControls::LightNoButton(std::array<int16_t, kButtons>& states, Picture
 }
 
 void TableControls::ActionAreaMouseMove(double x, double y) {
-    try {
+    RunCommand(game_, "frmMain.picAction_MouseMove", [&] {
         const int32_t index = ActionButtonAt(x, y);
         if (index == 0)
             LightNoButton(actionStates_, Picture::Action, Pointer::ActionButtons);
         else if (actionStates_[index - 1] != kPressed)
             ActionButtonHighLight(index);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picAction_MouseMove");
-    }
+    });
 }
 
 void TableControls::ActionAreaMouseDown(double x, double y, MouseButton button) {
@@ -228,7 +209,7 @@ void TableControls::ActionAreaMouseDown(double x, double y, MouseButton button) 
 }
 
 void TableControls::ActionAreaMouseUp(double x, double y, MouseButton, bool shift) {
-    try {
+    RunCommand(game_, "frmMain.picAction_MouseUp", [&] {
         mousePressedAction_ = 0;
         ClearPicture(Picture::Action);
         actionStates_.fill(kNormal);
@@ -236,21 +217,17 @@ void TableControls::ActionAreaMouseUp(double x, double y, MouseButton, bool shif
         // comes here wherever it happens; the button under it is released.
         const int32_t index = ActionButtonAt(x, y);
         if (index != 0) ActionButtonUp(index, shift);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picAction_MouseUp");
-    }
+    });
 }
 
 void TableControls::ChipAreaMouseMove(double x, double y) {
-    try {
+    RunCommand(game_, "frmMain.picChipArea_MouseMove", [&] {
         const int32_t index = BetButtonAt(x, y);
         if (index == 0)
             LightNoButton(betStates_, Picture::Chips, Pointer::ChipButtons);
         else if (betStates_[index - 1] != kPressed)
             BetButtonHighLight(index);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picChipArea_MouseMove");
-    }
+    });
 }
 
 void TableControls::ChipAreaMouseDown(double x, double y, MouseButton) {
@@ -260,7 +237,7 @@ void TableControls::ChipAreaMouseDown(double x, double y, MouseButton) {
 }
 
 void TableControls::ChipAreaMouseUp(double x, double y, MouseButton button, bool shift) {
-    try {
+    RunCommand(game_, "frmMain.picChipArea_MouseUp", [&] {
         mousePressedBet_ = 0;
         betStates_.fill(kNormal);
         const int32_t index = BetButtonAt(x, y);
@@ -268,9 +245,7 @@ void TableControls::ChipAreaMouseUp(double x, double y, MouseButton button, bool
             BetButtonUp(index, shift, button);
         else
             ClearPicture(Picture::Chips);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.picChipArea_MouseUp");
-    }
+    });
 }
 
 // --- keys -------------------------------------------------------------------------------
@@ -301,7 +276,7 @@ void TableControls::AdjustBetByKey(int16_t direction) {
 
 void TableControls::HotKeyDown(TableKey key, bool shift) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.HotKeyDown.HotKeyDown", [&] {
         game_.ShowMessage("Good Luck...", true);
         if (st.DealerPlaying) return;
         if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
@@ -348,14 +323,12 @@ void TableControls::HotKeyDown(TableKey key, bool shift) {
             default:
                 return;
         }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.HotKeyDown.HotKeyDown");
-    }
+    });
 }
 
 void TableControls::HotKeyUp(TableKey key, bool shift) {
     GameState& st = game_.st;
-    try {
+    RunCommand(game_, "frmMain.HotKeyUp", [&] {
         if (st.DealerPlaying) return;
         if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
         if (const int32_t button = ActionKeyButton(key)) {
@@ -368,9 +341,7 @@ void TableControls::HotKeyUp(TableKey key, bool shift) {
             if (pressed) ActionButtonUp(button, shift);
         }
         ClearPicture(Picture::Action);
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.HotKeyUp");
-    }
+    });
 }
 
 }  // namespace vd

@@ -1,7 +1,9 @@
 // The round cycle: a new game, the deal of each hand, the dealer's peek,
 // insurance and the hands that end at the deal.
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
@@ -14,6 +16,7 @@
 #include "engine/table/FeltPlaces.h"
 #include "engine/table/SideBets.h"
 #include "engine/table/Table.h"
+#include "engine/table/TableControls.h"
 
 namespace vd {
 
@@ -34,82 +37,79 @@ bool IsAce(const cCard* card) { return card && card->Name == "Ace"; }
 
 void Table::NewGame() {
     GameState& st = game_.st;
-    try {
-        if (st.HandInProgress) {
-            if (st.PlayerFile && !st.SkipFinishHandQuestion && !st.AutoTest &&
-                game_.view.AskYesNo("Attention",
-                                    "Do you want to finish this hand?\r\nIf you don't finish playing this hand you "
-                                    "will lose all bets on the table.",
-                                    MessageIcon::Question)) {
-                Repaint();
-                return;
-            }
-        } else {
-            // Bets laid for a hand not yet dealt go back to the player.
-            sideBets().ReturnStandingBet();
-            if (st.ChipsLeftOnFelt) {
-                chips().RemoveBetPlayed();
-                UpdatePlayerStats(game_, Outcome::None, false);
-            }
+    const ProcedureScope marked("frmMain.NewGame");
+    if (st.HandInProgress) {
+        if (st.PlayerFile && !st.SkipFinishHandQuestion && !st.AutoTest &&
+            game_.view.AskYesNo("Attention",
+                                "Do you want to finish this hand?\r\nIf you don't finish playing this hand you "
+                                "will lose all bets on the table.",
+                                MessageIcon::Question)) {
+            Repaint();
+            return;
         }
-
-        st.SkipFinishHandQuestion = false;
-        game_.waitingSettings.TakeEffect(st);
-        st.Shoe = std::make_unique<cDeck>(game_);
-        st.DealerHand.reset();
-        st.PlayerHand = nullptr;
-        st.PlayerHands.reset();
-        st.GameStarted = true;
-        st.HandInProgress = false;
-        st.BetPlaced = false;
-        st.HandsWon = st.HandsLost = st.HandsPushed = 0;
-        st.InsuranceTaken = false;
-        st.InsuranceBet = 0;
-        RoundDoubled = false;
-        insuranceDone_ = false;
-        chips().ClearBettedChips();
-        ResetFelt();
-        sideBets().ClearSideBets();
-        // The last game's totals go with its cards.
-        game_.view.ShowTotals(false);
-        HandsDealt = false;
-        if (st.LeaveCardsOnTable == 1) ResetFelt(true);
-
-        game_.ShowMessage("Good Luck Playing Verdelle...", true);
-
-        st.Shoe->Init(st.NumDecks);
-        st.Shoe->SetPictureBox(CardSurface::Felt);
-        st.PlayerHands = std::make_unique<cHands>(game_);
-        st.PlayerHand = nullptr;
-        ForgetSettlements();
-
-        if (!NewGameMoney()) return;
-
-        st.PreviousBet = st.Bet = st.TableMin;
-        UpdateBetLabel(st.Bet);
-        UpdateCurrentBalance(st.TableBalance);
-        game_.view.SetDecksText(st.NumDecks == 1 ? std::string("1 Deck") : std::to_string(st.NumDecks) + " Decks");
-
-        chips().RefreshPlayersChips();
-        UpdateStatusLabel("Bets Please...");
-        ResetFelt();
-        UpdateWins();
-        game_.view.SetCountText(std::to_string(st.StartCount));
-
-        if (st.FirstNewGame) {
-            const std::string name =
-                st.PlayerFile ? st.PlayerFile->GetSetting("Gambler", "Name", "None") : std::string("None");
-            if (st.PlayerFile && name != "None")
-                game_.ShowMessage("Good Luck " + name + "|Welcome, " + name + ".|Good Luck!|Have Fun!", true);
-            else
-                game_.ShowMessage(
-                    "Good Luck Playing " + st.Title + ".|Welcome to " + st.Title + ".|Good Luck!|Have Fun!", true);
-            st.FirstNewGame = false;
+    } else {
+        // Bets laid for a hand not yet dealt go back to the player.
+        sideBets().ReturnStandingBet();
+        if (st.ChipsLeftOnFelt) {
+            chips().RemoveBetPlayed();
+            UpdatePlayerStats(game_, Outcome::None, false);
         }
-        if (st.Music == 1) game_.StartMusic();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.NewGame");
     }
+
+    st.SkipFinishHandQuestion = false;
+    game_.waitingSettings.TakeEffect(st);
+    st.Shoe = std::make_unique<cDeck>(game_);
+    st.DealerHand.reset();
+    st.PlayerHand = nullptr;
+    st.PlayerHands.reset();
+    st.GameStarted = true;
+    st.HandInProgress = false;
+    st.BetPlaced = false;
+    st.HandsWon = st.HandsLost = st.HandsPushed = 0;
+    st.InsuranceTaken = false;
+    st.InsuranceBet = 0;
+    RoundDoubled = false;
+    insuranceDone_ = false;
+    chips().ClearBettedChips();
+    ResetFelt();
+    sideBets().ClearSideBets();
+    // The last game's totals go with its cards.
+    game_.view.ShowTotals(false);
+    HandsDealt = false;
+    if (st.LeaveCardsOnTable == 1) ResetFelt(true);
+
+    game_.ShowMessage("Good Luck Playing Verdelle...", true);
+
+    st.Shoe->Init(st.NumDecks);
+    st.Shoe->SetPictureBox(CardSurface::Felt);
+    st.PlayerHands = std::make_unique<cHands>(game_);
+    st.PlayerHand = nullptr;
+    ForgetSettlements();
+
+    if (!NewGameMoney()) return;
+
+    st.PreviousBet = st.Bet = st.TableMin;
+    UpdateBetLabel(st.Bet);
+    UpdateCurrentBalance(st.TableBalance);
+    game_.view.SetDecksText(st.NumDecks == 1 ? std::string("1 Deck") : std::to_string(st.NumDecks) + " Decks");
+
+    chips().RefreshPlayersChips();
+    UpdateStatusLabel("Bets Please...");
+    ResetFelt();
+    UpdateWins();
+    game_.view.SetCountText(std::to_string(st.StartCount));
+
+    if (st.FirstNewGame) {
+        const std::string name =
+            st.PlayerFile ? st.PlayerFile->GetSetting("Gambler", "Name", "None") : std::string("None");
+        if (st.PlayerFile && name != "None")
+            game_.ShowMessage("Good Luck " + name + "|Welcome, " + name + ".|Good Luck!|Have Fun!", true);
+        else
+            game_.ShowMessage("Good Luck Playing " + st.Title + ".|Welcome to " + st.Title + ".|Good Luck!|Have Fun!",
+                              true);
+        st.FirstNewGame = false;
+    }
+    if (st.Music == 1) game_.StartMusic();
 }
 
 // The money the player brings to the table; false when there is none.
@@ -165,134 +165,175 @@ bool Table::NewGameMoney() {
 
 bool Table::ValidateHand() {
     GameState& st = game_.st;
-    try {
-        chips().OpenLaidBet(false);
-        const bool circleHoldsChips = st.BettedChips && st.BettedChips->Count() > 0;
-        if (st.TableBalance <= 0 && st.BettedChips && !circleHoldsChips) {
-            game_.ShowMessage(
-                "Looks like you're out of money.  Please start a new game.|Sorry, you're broke.  Please start a new "
-                "game.|Sorry Buddy, you need to start a new game.");
-            return false;
-        }
-        if (!st.BetPlaced && !(circleHoldsChips && st.ChipsLeftOnFelt)) {
-            UpdateStatusLabel("Bets Please...");
-            return false;
-        }
-        // A bet outside the limits may be changed where it lies, at once.
-        if (st.Bet > st.TableMax || st.Bet < st.TableMin) chips().OpenLaidBet(true);
-        if (st.Bet > st.TableMax) {
-            game_.ShowMessage(
-                "The maximum bet at this table is " + game_.CurrencyText(st.TableMax) + ". Please decrease your bet.",
-                true);
-            return false;
-        }
-        if (st.Bet < st.TableMin) {
-            game_.ShowMessage(
-                "The minimum bet at this table is " + game_.CurrencyText(st.TableMin) + ". Please increase your bet.",
-                true);
-            return false;
-        }
-        if (st.SideBetAmount != 0 && st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount > st.Bet) {
-            game_.ShowMessage("Your side bet can't be greater than your regular bet.");
-            return false;
-        }
-        return true;
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ValidateHand");
+    const ProcedureScope marked("frmMain.ValidateHand");
+    chips().OpenLaidBet(false);
+    const bool circleHoldsChips = st.BettedChips && st.BettedChips->Count() > 0;
+    if (st.TableBalance <= 0 && st.BettedChips && !circleHoldsChips) {
+        game_.ShowMessage(
+            "Looks like you're out of money.  Please start a new game.|Sorry, you're broke.  Please start a new "
+            "game.|Sorry Buddy, you need to start a new game.");
+        return false;
     }
-    return false;
+    if (!st.BetPlaced && !(circleHoldsChips && st.ChipsLeftOnFelt)) {
+        UpdateStatusLabel("Bets Please...");
+        return false;
+    }
+    // A bet outside the limits may be changed where it lies, at once.
+    if (st.Bet > st.TableMax || st.Bet < st.TableMin) chips().OpenLaidBet(true);
+    if (st.Bet > st.TableMax) {
+        game_.ShowMessage(
+            "The maximum bet at this table is " + game_.CurrencyText(st.TableMax) + ". Please decrease your bet.",
+            true);
+        return false;
+    }
+    if (st.Bet < st.TableMin) {
+        game_.ShowMessage(
+            "The minimum bet at this table is " + game_.CurrencyText(st.TableMin) + ". Please increase your bet.",
+            true);
+        return false;
+    }
+    if (st.SideBetAmount != 0 && st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount > st.Bet) {
+        game_.ShowMessage("Your side bet can't be greater than your regular bet.");
+        return false;
+    }
+    return true;
 }
 
 // --- NewHand --------------------------------------------------------------------
 
 void Table::NewHand() {
     GameState& st = game_.st;
-    // A failing statement is reported and the deal goes on with the next one.
-    auto step = [&](auto&& statement) {
-        try {
-            statement();
-        } catch (...) {
-            game_.ReportCurrentException("frmMain.NewHand");
+    const ProcedureScope marked("frmMain.NewHand");
+    // What the table held before the deal, for a deal that fails partway.
+    std::optional<MoneyBeforeDeal> before;
+    try {
+        NewHandPrepare();
+        if (st.Shoe) {
+            const int32_t remaining = st.Shoe->CardsRemaining();
+            st.ReshufflePending = remaining < st.ShufflePoint || st.ShufflePoint == -1;
+            if (remaining == st.ShufflePoint) {
+                st.ReshufflePending = true;
+                game_.view.ShowCutCard(true);
+            }
         }
-    };
-
-    step([&] {
-        // Rules and options changed during the last hand apply from this deal.
-        if (!st.HandInProgress) game_.waitingSettings.TakeEffect(st);
-        if (st.LeaveCardsOnTable == 1) ResetFelt(true);
-    });
-    step([&] {
-        st.InsuranceBet = 0;
-        // Insurance belongs to one hand: a flag left from the last hand would
-        // settle a bet that was never made.
-        st.InsuranceTaken = false;
-        st.DealerHasBlackJack = false;
-        insuranceDone_ = false;
-        holeCardRevealed_ = false;
-        RoundDoubled = false;
-        st.PreviousBet = st.Bet;
-        SplitColumn = 2;
-        PointerShown = false;
-        Repaint();
-        st.ClearFeltOnRepaint = true;
-        st.HandInProgress = true;
-        ResetFelt();
-        st.CurrentHand = 1;
-        HandsDealt = true;
-        st.StatusLabelColor = st.ColorStatus;
-    });
-    step([&] { UpdateTrainingMode(TrainingModeCaption()); });
-    step([&] {
-        if (!st.Shoe) {
-            st.GameStarted = false;
+        before = MoneyBeforeDeal{st.TableBalance, st.CurrentBalance, st.Bet, st.SideBetAmount, LaidChipsValue()};
+        if (!ValidateHand()) {
             st.HandInProgress = false;
-            NewGame();
+            st.BetPlaced = false;
+        } else {
+            NewHandPlay();
         }
-    });
-    step([&] {
-        if (!st.Shoe) return;
-        const int32_t remaining = st.Shoe->CardsRemaining();
-        st.ReshufflePending = remaining < st.ShufflePoint || st.ShufflePoint == -1;
-        if (remaining == st.ShufflePoint) {
-            st.ReshufflePending = true;
-            game_.view.ShowCutCard(true);
-        }
-    });
-
-    bool valid = false;
-    step([&] { valid = ValidateHand(); });
-    if (!valid) {
-        st.HandInProgress = false;
-        st.BetPlaced = false;
-    } else {
-        step([&] {
-            UpdateStatusLabel("Playing...");
-            st.PlayerHands = std::make_unique<cHands>(game_);
-            st.DealerHand = std::make_unique<cHand>(game_);
-            st.PlayerHand = st.PlayerHands->Add();
-            ForgetSettlements();
-            game_.view.ShowTotals(st.ShowHandTotals == 1);
-        });
-        step([&] { NewHandDeal(); });
-        step([&] { st.DealerHasBlackJack = st.DealerHand && st.DealerHand->SoftTotal() == 21; });
-        step([&] { sideBets().DecideSuperSevensAtDeal(); });
-        step([&] { NewHandInsuranceOffer(); });
-        step([&] { NewHandPeek(); });
-        // The deal may have ended the hand already (a dealer BlackJack seen at
-        // the peek); only a hand still in play goes on.
-        step([&] {
-            if (!st.HandInProgress || !st.PlayerHand) return;
-            if (st.PlayerHand->SoftTotal() == 21)
-                NewHandPlayerBlackJack();
-            else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) && st.InsuranceTaken &&
-                     st.DealerHasBlackJack)
-                NewHandInsuredDealerBlackJack();
-        });
-    }
-    step([&] {
         st.ClearFeltOnRepaint = false;
         UpdateWins();
-    });
+    } catch (...) {
+        // The round is undone and the failure goes on to the command, which
+        // reports it once.
+        const FailedProcedure failed = TakeFailedProcedure();
+        UndoFailedDeal(before);
+        RestoreFailedProcedure(failed);
+        throw;
+    }
+}
+
+void Table::NewHandPrepare() {
+    GameState& st = game_.st;
+    // Rules and options changed during the last hand apply from this deal.
+    if (!st.HandInProgress) game_.waitingSettings.TakeEffect(st);
+    if (st.LeaveCardsOnTable == 1) ResetFelt(true);
+    st.InsuranceBet = 0;
+    // Insurance belongs to one hand: a flag left from the last hand would
+    // settle a bet that was never made.
+    st.InsuranceTaken = false;
+    st.DealerHasBlackJack = false;
+    insuranceDone_ = false;
+    holeCardRevealed_ = false;
+    RoundDoubled = false;
+    st.PreviousBet = st.Bet;
+    SplitColumn = 2;
+    PointerShown = false;
+    Repaint();
+    st.ClearFeltOnRepaint = true;
+    st.HandInProgress = true;
+    ResetFelt();
+    st.CurrentHand = 1;
+    HandsDealt = true;
+    st.StatusLabelColor = st.ColorStatus;
+    UpdateTrainingMode(TrainingModeCaption());
+    if (!st.Shoe) {
+        st.GameStarted = false;
+        st.HandInProgress = false;
+        NewGame();
+    }
+}
+
+void Table::NewHandPlay() {
+    GameState& st = game_.st;
+    UpdateStatusLabel("Playing...");
+    st.PlayerHands = std::make_unique<cHands>(game_);
+    st.DealerHand = std::make_unique<cHand>(game_);
+    st.PlayerHand = st.PlayerHands->Add();
+    ForgetSettlements();
+    game_.view.ShowTotals(st.ShowHandTotals == 1);
+    NewHandDeal();
+    st.DealerHasBlackJack = st.DealerHand && st.DealerHand->SoftTotal() == 21;
+    sideBets().DecideSuperSevensAtDeal();
+    NewHandInsuranceOffer();
+    NewHandPeek();
+    // The deal may have ended the hand already (a dealer BlackJack seen at
+    // the peek); only a hand still in play goes on.
+    if (!st.HandInProgress || !st.PlayerHand) return;
+    if (st.PlayerHand->SoftTotal() == 21)
+        NewHandPlayerBlackJack();
+    else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) && st.InsuranceTaken &&
+             st.DealerHasBlackJack)
+        NewHandInsuredDealerBlackJack();
+}
+
+// The chips in the circle the player has paid for (laid, or left from the
+// last hand); chips only picked are not paid yet.
+Money Table::LaidChipsValue() const {
+    const GameState& st = game_.st;
+    if (!st.BettedChips || !(st.BetPlaced || st.ChipsLeftOnFelt)) return 0;
+    return st.BettedChips->TotalValue();
+}
+
+// A deal that failed partway is taken back: the money is as it was before
+// the deal with the bet and the side bet given back, the cards are off the
+// felt, and the table waits for a bet. A failure before the money was seen
+// only ends the round.
+void Table::UndoFailedDeal(const std::optional<MoneyBeforeDeal>& before) {
+    GameState& st = game_.st;
+    try {
+        st.HandInProgress = false;
+        st.DealerPlaying = false;
+        st.DealerHasBlackJack = false;
+        st.InsuranceTaken = false;
+        st.InsuranceBet = 0;
+        st.ClearFeltOnRepaint = false;
+        HandsDealt = false;
+        if (before) {
+            const Money givenBack = before->laidChips + before->sideBet;
+            st.TableBalance = before->tableBalance + givenBack;
+            st.CurrentBalance = before->currentBalance + givenBack;
+            st.Bet = before->bet;
+            st.SideBetAmount = 0;
+            chips().ClearBettedChips();
+            chips().DrawInsuranceChips();
+            UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
+        }
+        st.BetPlaced = false;
+        sideBets().ClearSideBets();
+        ResetFelt(true);
+        game_.view.ShowTotals(false);
+        UpdateBetLabel(st.Bet);
+        UpdateCurrentBalance(st.TableBalance);
+        UpdateStatusLabel("Bets Please...");
+        controls().ClearButtonLooks();
+    } catch (...) {
+        // The deal's own failure is the one the command reports; an undo
+        // that fails partway leaves the table as far as it got, and a new
+        // game sets it straight.
+    }
 }
 
 void Table::NewHandDeal() {
@@ -312,13 +353,13 @@ void Table::NewHandDeal() {
     auto dealToPlayer = [&](const std::string& name, int32_t x, int32_t y) {
         const CardOwner firstHand = CardOwner::Hand(1);
         auto card = name.empty() ? st.Shoe->Deal(x, y, 1, firstHand) : st.Shoe->DealSpecific(name, x, y, 1, firstHand);
-        if (!card) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+        if (!card) throw ObjectNotSet();
         Log("P - " + card->Name);
         st.PlayerHand->Add(std::move(card));
     };
     auto dealToDealer = [&](int32_t x, int16_t faceUp, const std::string& logPrefix) {
         auto card = st.Shoe->Deal(x, kDealerY, faceUp, CardOwner::Dealer());
-        if (!card) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+        if (!card) throw ObjectNotSet();
         Log(logPrefix + card->Name);
         st.DealerHand->Add(std::move(card));
     };
@@ -457,55 +498,49 @@ void Table::SettleOpenInsurance(bool announce) {
 void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool announce) {
     GameState& st = game_.st;
     (void)upCard;
-    try {
-        // One insurance bet is settled once, whichever path reaches it first.
-        if (!st.InsuranceTaken || insuranceDone_) return;
-        insuranceDone_ = true;
-        if (st.DealerHasBlackJack) {
-            if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
-            InsurancePayOut();
-            Pause(st.LongPause);
-            Pause(st.LongPause);
-            game_.PlaySoundIfOn("\\flipCard.wav");
-            cCard* hole = DealerCard(2);
-            if (hole && (!secondCard || hole == secondCard)) {
-                TurnFaceUp(hole);
-                game_.cards.DrawCard(CardSurface::Felt, hole->Absolute, hole->CurX, hole->CurY);
-            }
-            Pause(st.LongPause);
-            Pause(st.LongPause);
-            chips().DrawInsuranceChips();
-        } else {
-            if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer does not have BlackJack.", true);
-            LoseInsurance();
-            chips().DrawInsuranceChips();
-            st.InsuranceTaken = false;
+    const ProcedureScope marked("frmMain.HandleInsurance");
+    // One insurance bet is settled once, whichever path reaches it first.
+    if (!st.InsuranceTaken || insuranceDone_) return;
+    insuranceDone_ = true;
+    if (st.DealerHasBlackJack) {
+        if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
+        InsurancePayOut();
+        Pause(st.LongPause);
+        Pause(st.LongPause);
+        game_.PlaySoundIfOn("\\flipCard.wav");
+        cCard* hole = DealerCard(2);
+        if (hole && (!secondCard || hole == secondCard)) {
+            TurnFaceUp(hole);
+            game_.cards.DrawCard(CardSurface::Felt, hole->Absolute, hole->CurX, hole->CurY);
         }
-        // The circle counts an open insurance bet among its chips; now it is
-        // settled the circle holds the hands' stakes only.
-        if (st.HandInProgress) chips().DrawBettedChips();
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.HandleInsurance");
+        Pause(st.LongPause);
+        Pause(st.LongPause);
+        chips().DrawInsuranceChips();
+    } else {
+        if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer does not have BlackJack.", true);
+        LoseInsurance();
+        chips().DrawInsuranceChips();
+        st.InsuranceTaken = false;
     }
+    // The circle counts an open insurance bet among its chips; now it is
+    // settled the circle holds the hands' stakes only.
+    if (st.HandInProgress) chips().DrawBettedChips();
 }
 
 // Insurance pays 2 to 1: the stake comes back with twice the stake.
 void Table::InsurancePayOut() {
     GameState& st = game_.st;
-    try {
-        const int32_t returned = 3 * st.InsuranceBet;
-        st.TableBalance += returned;
-        st.CurrentBalance += returned;
-        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.TableBalance);
-        game_.PlaySoundIfOn("\\setchips.wav");
-        st.InsuranceBet = returned;
-        chips().DrawInsuranceChips();
-        st.InsuranceBet = 0;
-        UpdateStatusLabel("Won Insurance.");
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.InsurancePayOut");
-    }
+    const ProcedureScope marked("frmMain.InsurancePayOut");
+    const int32_t returned = 3 * st.InsuranceBet;
+    st.TableBalance += returned;
+    st.CurrentBalance += returned;
+    UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
+    UpdateCurrentBalance(st.TableBalance);
+    game_.PlaySoundIfOn("\\setchips.wav");
+    st.InsuranceBet = returned;
+    chips().DrawInsuranceChips();
+    st.InsuranceBet = 0;
+    UpdateStatusLabel("Won Insurance.");
 }
 
 void Table::LoseInsurance() {
@@ -524,22 +559,19 @@ void Table::LoseInsurance() {
 
 void Table::ResetFelt(bool clear) {
     GameState& st = game_.st;
-    try {
-        if (st.LeaveCardsOnTable == 1 && !clear) return;
-        st.PlayerHands = std::make_unique<cHands>(game_);
-        st.PlayerHand = nullptr;
-        st.DealerHand = std::make_unique<cHand>(game_);
-        PointerShown = false;
-        ForgetSettlements();
-        st.ClearFeltOnRepaint = true;
-        game_.view.ClearFelt();
-        if (st.CardOnChipArea) {
-            game_.view.RepaintChipArea();
-            chips().DrawPlayersChips();
-            st.CardOnChipArea = false;
-        }
-    } catch (...) {
-        game_.ReportCurrentException("frmMain.ResetFelt");
+    const ProcedureScope marked("frmMain.ResetFelt");
+    if (st.LeaveCardsOnTable == 1 && !clear) return;
+    st.PlayerHands = std::make_unique<cHands>(game_);
+    st.PlayerHand = nullptr;
+    st.DealerHand = std::make_unique<cHand>(game_);
+    PointerShown = false;
+    ForgetSettlements();
+    st.ClearFeltOnRepaint = true;
+    game_.view.ClearFelt();
+    if (st.CardOnChipArea) {
+        game_.view.RepaintChipArea();
+        chips().DrawPlayersChips();
+        st.CardOnChipArea = false;
     }
 }
 

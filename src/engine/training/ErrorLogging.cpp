@@ -1,5 +1,6 @@
 #include "engine/training/ErrorLogging.h"
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/SettingsTable.h"
 #include "engine/core/cHand.h"
@@ -34,22 +35,17 @@ std::string ErrorFlashCaption(const std::string& play) {
 }
 
 void SetErrorLabel(Game& game, const std::string& play) {
-    try {
-        const std::string caption = ErrorFlashCaption(play);
-        if (!caption.empty()) game.UpdateTrainingMode(caption);
-        game.view.SetErrorLabel(caption, true);
-    } catch (...) {
-        game.ReportCurrentException("frmMain.SetErrorLabel");
-    }
+    const ProcedureScope marked("frmMain.SetErrorLabel");
+    const std::string caption = ErrorFlashCaption(play);
+    if (!caption.empty()) game.UpdateTrainingMode(caption);
+    game.view.SetErrorLabel(caption, true);
 }
 
 void ErrorLabelTick(Game& game) {
-    try {
+    RunCommand(game, "frmMain.tmrError", [&] {
         game.UpdateTrainingMode(kLoggingCaption);
         game.view.SetErrorLabel(kLoggingCaption, false);
-    } catch (...) {
-        game.ReportCurrentException("frmMain.tmrError");
-    }
+    });
 }
 
 bool StartErrorLogging(Game& game) {
@@ -84,13 +80,11 @@ std::string TrainingCaptionWithoutLogging(const Game& game) {
 void StopErrorLogging(Game& game) {
     GameState& st = game.st;
     if (st.DealerPlaying) return;
-    try {
+    RunCommand(game, "frmMain.mnuStopLogging", [&] {
         LeaveLoggingMode(game);
         game.UpdateTrainingMode(TrainingCaptionWithoutLogging(game));
         SaveLoggingMode(game);
-    } catch (...) {
-        game.ReportCurrentException("frmMain.mnuStopLogging");
-    }
+    });
 }
 
 void LeaveLoggingMode(Game& game) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/analysis/GameInPlay.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/PlayCheck.h"
 #include "engine/core/SettingsTable.h"
@@ -45,14 +46,13 @@ bool UpIsStrong(const Situation& s) { return s.upValue == 1 || UpIs(s, 7, 10); }
 const cHand& CurrentHand(const Game& game) {
     const GameState& st = game.st;
     const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(st.CurrentHand) : nullptr;
-    if (!hand) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+    if (!hand) throw ObjectNotSet();
     return *hand;
 }
 
 const cCard& UpCard(const Game& game) {
     const cHand* dealer = game.st.DealerHand.get();
-    if (!dealer || dealer->Count() < 1)
-        throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
+    if (!dealer || dealer->Count() < 1) throw ObjectNotSet();
     return *dealer->Cards().front();
 }
 
@@ -374,47 +374,41 @@ bool CheckPlay(Game& game, const std::string& play, bool silent) {
     if (st.BasicStrategy.empty()) return true;
 
     bool result = false;
-    try {
-        Situation s = DescribeHand(game);
-        st.CorrectPlay = Resolve(game, s, TableCode(game, s));
-        // Counting, a play the count changes is judged by its index play.
-        const std::optional<IndexAdvice> index =
-            IndexAdviceFor(game, *s.hand, *s.up, st.CorrectPlay, st.PlayerHands ? st.PlayerHands->Count() : 1);
-        if (index) st.CorrectPlay = index->play;
+    const ProcedureScope marked("frmMain.CheckPlay");
+    Situation s = DescribeHand(game);
+    st.CorrectPlay = Resolve(game, s, TableCode(game, s));
+    // Counting, a play the count changes is judged by its index play.
+    const std::optional<IndexAdvice> index =
+        IndexAdviceFor(game, *s.hand, *s.up, st.CorrectPlay, st.PlayerHands ? st.PlayerHands->Count() : 1);
+    if (index) st.CorrectPlay = index->play;
 
-        if (play == st.CorrectPlay) {
-            result = true;
-        } else if (st.LoggingMode) {
-            st.SkipAdviceOnce = true;
-            result = true;
-            LogWrongPlay(game, s, play, index);
-        } else if (!index && HardPassesUnjudged(s, st.CorrectPlay)) {
-            result = true;
-        } else {
-            std::string advice = index ? index->Sentence() : AdviceFor(game, s, play, st.CorrectPlay, st.PlayRefused);
-            if (st.ShowPlayValues) {
-                const std::string values = analysis::PlayValuesText(st);
-                if (!values.empty()) advice += "\r\n\r\n" + values;
-            }
-            if (!silent) game.ShowMessage(advice, true);
-            st.SkipAdviceOnce = true;
+    if (play == st.CorrectPlay) {
+        result = true;
+    } else if (st.LoggingMode) {
+        st.SkipAdviceOnce = true;
+        result = true;
+        LogWrongPlay(game, s, play, index);
+    } else if (!index && HardPassesUnjudged(s, st.CorrectPlay)) {
+        result = true;
+    } else {
+        std::string advice = index ? index->Sentence() : AdviceFor(game, s, play, st.CorrectPlay, st.PlayRefused);
+        if (st.ShowPlayValues) {
+            const std::string values = analysis::PlayValuesText(st);
+            if (!values.empty()) advice += "\r\n\r\n" + values;
         }
-
-        if (st.TrainingLog) st.TrainingLog->Add(TrainingLogLine(s));
-        st.PlayRefused = false;
-    } catch (...) {
-        game.ReportCurrentException("frmMain.CheckPlay");
+        if (!silent) game.ShowMessage(advice, true);
+        st.SkipAdviceOnce = true;
     }
+
+    if (st.TrainingLog) st.TrainingLog->Add(TrainingLogLine(s));
+    st.PlayRefused = false;
     return result;
 }
 
 void SetShowPlayValues(Game& game, bool show) {
     game.st.ShowPlayValues = show;
-    try {
-        SaveSettingOf(game, &GameState::ShowPlayValues, game.st.ProgramSettings);
-    } catch (...) {
-        game.ReportCurrentException("frmMain.ShowPlayValues");
-    }
+    const ProcedureScope marked("frmMain.ShowPlayValues");
+    SaveSettingOf(game, &GameState::ShowPlayValues, game.st.ProgramSettings);
 }
 
 }  // namespace vd

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -212,7 +214,7 @@ TEST_F(DeckFixture, DealShowsTheCardAndUpdatesTheTable) {
     EXPECT_EQ(card->CurX, 120);
     EXPECT_EQ(card->CurY, 40);
     EXPECT_EQ(shoe->CardsRemaining(), 51);
-    EXPECT_EQ(shoe->Item(topKey), nullptr);
+    EXPECT_THROW(shoe->Item(topKey), VerdelleError);  // no longer in the shoe
     const std::string index = std::to_string(card->Absolute);
     const std::vector<std::string> drawn(t.cards.calls.end() - 2, t.cards.calls.end());
     EXPECT_EQ(drawn, (std::vector<std::string>{"status " + index + " 1", "deal 1 " + index + " 120 40"}));
@@ -403,7 +405,7 @@ TEST_F(DeckFixture, StackedCardsComeFirstEvenAcrossARebuild) {
     shoe.Stack({{1, 4}, {13, 3}, {7, 1}});
     auto ace = shoe.Deal(10, 10, 1);
     EXPECT_EQ(ace->ShortName(), "AS");
-    EXPECT_EQ(shoe.Item(ace->AbsoluteIndex), nullptr);  // taken out of the shoe
+    EXPECT_THROW(shoe.Item(ace->AbsoluteIndex), VerdelleError);  // taken out of the shoe
     st.PlayerHand->Add(std::move(ace));
     EXPECT_EQ(shoe.CardsRemaining(), 51);
 
@@ -451,15 +453,20 @@ TEST_F(DeckFixture, PercentDeltIsWhatRemainsRoundedHalfToEven) {
     }
 }
 
-TEST_F(DeckFixture, ItemOutsideTheShoeIsReported) {
+// A position or key the shoe does not hold fails the command that asked,
+// reported once as cDeck's.
+TEST_F(DeckFixture, ItemOutsideTheShoeFailsAsCDeckItem) {
     auto shoe = NewShoe(1);
     EXPECT_EQ(shoe->Item(1), shoe->Cards().front().get());
     EXPECT_EQ(shoe->Item(52), shoe->Cards().back().get());
-    EXPECT_EQ(shoe->Item(0), nullptr);
-    EXPECT_EQ(shoe->Item(53), nullptr);
-    EXPECT_EQ(shoe->Item("C99"), nullptr);
-    EXPECT_EQ(t.errors.reports.size(), 3u);
-    EXPECT_TRUE(ReportedAs(t.errors, "cDeck.Item"));
+    const std::function<void()> outside[] = {[&] { shoe->Item(0); }, [&] { shoe->Item(53); },
+                                             [&] { shoe->Item("C99"); }};
+    for (const auto& ask : outside) {
+        t.errors.reports.clear();
+        EXPECT_FALSE(RunCommand(*t.game, "frmMain.HotKeyUp", ask));
+        ASSERT_EQ(t.errors.reports.size(), 1u);
+        EXPECT_TRUE(ReportedAs(t.errors, "Module cDeck.Item."));
+    }
 }
 
 TEST_F(DeckFixture, InitTakesZeroDecksAsOne) {

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/Version.h"
 #include "support/TestGame.h"
@@ -123,6 +124,76 @@ TEST(ErrorReportTest, ReportingWithNoExceptionInFlightDoesNotEndTheProgram) {
     test::TestGame g;
     g.game->ReportCurrentException("theGame.Nothing");
     EXPECT_EQ(SecondLine(g), "Unknown error");
+}
+
+// Procedures mark themselves and let failures pass; the command that ran them
+// reports once, naming the innermost marked procedure the failure left.
+TEST(ErrorBoundaryTest, TheCommandReportsOnceUnderTheProcedureThatFailed) {
+    static int innerMarkedAt = 0, thrownAt = 0;
+    auto inner = [](bool verdelleError) {
+        innerMarkedAt = __LINE__ + 1;
+        const ProcedureScope marked("cDeck.Shuffle");
+        thrownAt = __LINE__ + 1;
+        if (verdelleError) throw VerdelleError(ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+        throw std::runtime_error("the shoe is gone");
+    };
+    auto quiet = [] { const ProcedureScope marked("frmMain.ResetFelt"); };
+    struct Case {
+        const char* what;
+        std::function<void(decltype(inner)&, decltype(quiet)&)> body;
+        std::string module;
+        std::string firstLine;  // "" to skip; "@inner", "@throw" or "@command"
+    };
+    const Case cases[] = {
+        {"a marked procedure fails under another",
+         [](auto& in, auto&) {
+             const ProcedureScope outer("frmMain.NewHand");
+             in(true);
+         },
+         "cDeck.Shuffle", "@throw"},
+        {"a failure without its own line takes the line of the mark", [](auto& in, auto&) { in(false); },
+         "cDeck.Shuffle", "@inner"},
+        {"a failure outside every marked procedure names the command",
+         [](auto&, auto&) { throw std::runtime_error("the felt is gone"); }, "frmMain.HotKeyUp", "@command"},
+        {"a failure dealt with earlier is not named again",
+         [](auto& in, auto& q) {
+             try {
+                 in(true);
+             } catch (const VerdelleError&) {
+                 // This failure is expected here and handled.
+             }
+             q();
+             throw std::runtime_error("the felt is gone");
+         },
+         "frmMain.HotKeyUp", ""},
+    };
+    for (const Case& c : cases) {
+        test::TestGame g;
+        const int commandAt = __LINE__ + 1;
+        const bool ran = RunCommand(*g.game, "frmMain.HotKeyUp", [&] { c.body(inner, quiet); });
+        EXPECT_FALSE(ran) << c.what;
+        ASSERT_EQ(g.errors.reports.size(), 1u) << c.what;
+        EXPECT_NE(g.errors.reports[0].find("Module " + c.module + ".\r\n"), std::string::npos)
+            << c.what << ": " << g.errors.reports[0];
+        const std::string first = c.firstLine;
+        const int line = first == "@inner" ? innerMarkedAt : first == "@throw" ? thrownAt : commandAt;
+        if (!first.empty()) {
+            EXPECT_EQ(FirstLine(g).substr(FirstLine(g).rfind(' ') + 1), std::to_string(line)) << c.what;
+        }
+    }
+
+    test::TestGame g;
+    EXPECT_TRUE(RunCommand(*g.game, "frmMain.HotKeyUp", [&] { quiet(); }));
+    EXPECT_TRUE(g.errors.reports.empty());
+}
+
+TEST(ErrorBoundaryTest, ObjectNotSetIsOneErrorWithTheLineOfItsThrow) {
+    test::TestGame g;
+    const int thrownAt = __LINE__ + 1;
+    RunCommand(*g.game, "frmMain.DoubleDown", [] { throw ObjectNotSet(); });
+    EXPECT_EQ(FirstLine(g), "Error # 91 at Line " + std::to_string(thrownAt));
+    EXPECT_EQ(SecondLine(g), "Object variable or With block variable not set");
+    EXPECT_NE(g.errors.reports[0].find("Module frmMain.DoubleDown."), std::string::npos);
 }
 
 }  // namespace

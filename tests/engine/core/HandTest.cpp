@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -76,13 +77,13 @@ TEST_F(HandFixture, SplitAcesLeaveOneAceInEachHand) {
     EXPECT_THROW(eights->Remove(2), VerdelleError);
 }
 
-TEST_F(HandFixture, ItemOutsideTheHandIsReported) {
+TEST_F(HandFixture, ItemOutsideTheHandFailsAsCHandItem) {
     auto hand = HandOf({"AS", "6D"});
     EXPECT_EQ(hand->Item(2)->ShortName(), "6D");
     EXPECT_TRUE(t.errors.reports.empty());
-    EXPECT_EQ(hand->Item(3), nullptr);
+    EXPECT_FALSE(RunCommand(*t.game, "frmMain.HotKeyUp", [&] { hand->Item(3); }));
     ASSERT_EQ(t.errors.reports.size(), 1u);
-    EXPECT_NE(t.errors.reports[0].find("cHand.Item"), std::string::npos);
+    EXPECT_NE(t.errors.reports[0].find("Module cHand.Item."), std::string::npos);
 }
 
 TEST_F(HandFixture, BetReadsBackRoundedHalfToEven) {

@@ -172,8 +172,9 @@ TEST_F(FlashFixture, FlashAutoFlipStopsForTheCountDownQuestion) {
     EXPECT_FALSE(flash.AnswerDue());
 }
 
-// A flip that fails is reported once and stops the automatic flipping,
-// rather than reporting again at every tick.
+// A flip that fails is reported once, under the deal of the shoe that
+// failed, and stops the automatic flipping rather than reporting again at
+// every tick.
 TEST_F(FlashFixture, FlashFailingAutoFlipStopsTheTimer) {
     FlashCards flash(*t.game);
     flash.ToggleAutoFlip();
@@ -181,7 +182,8 @@ TEST_F(FlashFixture, FlashFailingAutoFlipStopsTheTimer) {
     flash.TimerTick();
     EXPECT_FALSE(flash.TimerRunning());
     EXPECT_EQ(flash.AutoFlipCaption(), "&Auto Flip");
-    EXPECT_TRUE(ReportedAs(t.errors, "frmflashcards.Flip"));
+    ASSERT_EQ(t.errors.reports.size(), 1u);
+    EXPECT_TRUE(ReportedAs(t.errors, "Module cDeck.Deal."));
     EXPECT_FALSE(st.NoDealPause);
     const auto reports = t.errors.reports.size();
     flash.TimerTick();

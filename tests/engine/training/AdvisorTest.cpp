@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/cLogFile.h"
 #include "engine/training/AdvisorFixture.h"
@@ -529,7 +530,7 @@ TEST_F(AdvisorTest, MissingDealerCardIsReportedAndRefused) {
     Deal({10, 6}, 9);
     st.DealerHand = std::make_unique<cHand>(game);
     st.PlayRefused = true;
-    EXPECT_FALSE(CheckPlay(game, "S"));
+    EXPECT_FALSE(RunCommand(game, "frmMain.ActionButtonUp", [&] { CheckPlay(game, "S"); }));
     ASSERT_EQ(tg.errors.reports.size(), 1u);
     EXPECT_NE(tg.errors.reports[0].find("frmMain.CheckPlay"), std::string::npos);
     EXPECT_TRUE(st.PlayRefused);  // the check ended where it failed
