@@ -48,7 +48,7 @@ QPushButton* NewButton(QWidget* owner, const char* caption, const char* tip) {
 frmCardCounting::frmCardCounting(Game& game, FilePicker picker, QWidget* owner)
     : QDialog(owner), game_(game), picker_(std::move(picker)) {
     setWindowTitle(QStringLiteral("Card Counting Systems"));
-    InstallHelpKey(this, QStringLiteral("frmCardCounting"));
+    InstallHelpKey(this, HelpTopicId::CountingSystems);
     BuildControls();
     OpenCountingEditor(game_, editor_);
     ShowEditor();

@@ -57,7 +57,7 @@ QStringList Entries(const std::vector<std::string>& texts) {
 frmFlashCards::frmFlashCards(Game& game, QtCardLibrary& cards, QWidget* owner)
     : QDialog(owner), game_(game), cards_(cards) {
     setWindowTitle(QStringLiteral("Flash Cards"));
-    InstallHelpKey(this, QStringLiteral("frmFlashCards"));
+    InstallHelpKey(this, HelpTopicId::FlashCards);
     BuildControls();
     ClearFelt();
     CardCanvas canvas;

@@ -70,7 +70,7 @@ frmBank::frmBank(QWidget* owner, Game& game, DialogPrompts* prompts)
       ownPrompts_(prompts ? nullptr : std::make_unique<QtDialogPrompts>(this, game)),
       logic_(game, prompts ? *prompts : *ownPrompts_) {
     setObjectName(QStringLiteral("frmBank"));
-    InstallHelpKey(this, QStringLiteral("frmBank"));
+    InstallHelpKey(this, HelpTopicId::Bank);
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
     BuildControls();
     logic_.Load();

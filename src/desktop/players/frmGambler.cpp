@@ -32,7 +32,7 @@ frmGambler::frmGambler(QWidget* owner, Game& game, std::function<bool(const std:
                        DialogPrompts* prompts)
     : QDialog(owner), game_(game), playerExists_(std::move(playerExists)) {
     setObjectName(QStringLiteral("frmGambler"));
-    InstallHelpKey(this, QStringLiteral("frmGambler"));
+    InstallHelpKey(this, HelpTopicId::Player);
     setWindowTitle(QStringLiteral("Player"));
     if (!prompts) ownPrompts_ = std::make_unique<QtDialogPrompts>(this, game);
     prompts_ = prompts ? prompts : ownPrompts_.get();

@@ -34,7 +34,7 @@ frmStakeCalculator::frmStakeCalculator(QWidget* owner, Game& game, DialogPrompts
       prompts_(prompts ? prompts : ownPrompts_.get()),
       logic_(game, UserCurrencyStyle(), startingExpectationPercent) {
     setObjectName(QStringLiteral("frmStakeCalculator"));
-    InstallHelpKey(this, QStringLiteral("frmStakeCalculator"));
+    InstallHelpKey(this, HelpTopicId::StakeCalculator);
     setWindowTitle(QStringLiteral("Trip Stake Calculator"));
     BuildControls();
 }

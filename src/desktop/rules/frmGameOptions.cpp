@@ -77,7 +77,7 @@ frmGameOptions::frmGameOptions(QWidget* owner, GameSession& game, FileChooser& c
                                QtCardLibrary& cards)
     : QDialog(owner), game_(game), cards_(cards), editor_(game, chooser, media) {
     setObjectName(QStringLiteral("frmGameOptions"));
-    InstallHelpKey(this, QStringLiteral("frmGameOptions"));
+    InstallHelpKey(this, HelpTopicId::GameOptions);
     setWindowTitle(QStringLiteral("Game Options"));
     filling_ = true;
     BuildControls();

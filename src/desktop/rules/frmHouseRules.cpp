@@ -45,7 +45,7 @@ void Check(QButtonGroup* group, int value) {
 frmHouseRules::frmHouseRules(QWidget* owner, GameSession& game, FileChooser& chooser)
     : QDialog(owner), game_(game), editor_(game, chooser) {
     setObjectName(QStringLiteral("frmHouseRules"));
-    InstallHelpKey(this, QStringLiteral("frmHouseRules"));
+    InstallHelpKey(this, HelpTopicId::HouseRules);
     setWindowTitle(QStringLiteral("House Rules"));
     worker_ = std::make_unique<ExactValueWorker>([this](uint64_t ticket, std::optional<double> percent) {
         // From the worker's thread: shown on the window's own.

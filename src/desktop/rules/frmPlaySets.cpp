@@ -28,7 +28,7 @@ frmPlaySets::frmPlaySets(QWidget* owner, GameSession& game, FileChooser& chooser
           if (newGame) newGame();
       }) {
     setObjectName(QStringLiteral("frmPlaySets"));
-    InstallHelpKey(this, QStringLiteral("frmPlaySets"));
+    InstallHelpKey(this, HelpTopicId::PlaySets);
     setWindowTitle(QStringLiteral("Play Sets"));
     editor_.Load();
     BuildControls();

@@ -146,9 +146,9 @@ void frmMain::SetMenus() {
     item(logging, QStringLiteral("S&top Logging"), "Delete", [this] { StopErrorLogging(*game_); });
 
     // F1 opens the table's own topic; Help > Contents the list of every topic.
-    InstallHelpKey(this, QStringLiteral("frmMain"));
+    InstallHelpKey(this, HelpTopicId::Table);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    item(help, QStringLiteral("&Contents..."), "Book", [this] { ShowHelp(QStringLiteral("Contents"), this); });
+    item(help, QStringLiteral("&Contents..."), "Book", [this] { ShowHelp(HelpTopicId::Contents, this); });
     item(help, QStringLiteral("&About ") + title, "Vd", [this, title] { RunAboutBox(this, folder_, title); });
     help->addSeparator();
     item(help, title + QStringLiteral(" on the &Web"), "Globe",

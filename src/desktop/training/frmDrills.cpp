@@ -78,7 +78,7 @@ QLabel* NumberLabel(QWidget* owner, const QString& name, bool rightPlay) {
 }  // namespace
 
 frmDrills::frmDrills(Game& game, QtCardLibrary& cards, QWidget* owner) : QDialog(owner), game_(game), cards_(cards) {
-    InstallHelpKey(this, QStringLiteral("frmDrills"));
+    InstallHelpKey(this, HelpTopicId::StrategyDrills);
     setObjectName(QStringLiteral("frmDrills"));
     setWindowTitle(QStringLiteral("Strategy Drills"));
     QApplication::setOverrideCursor(Qt::WaitCursor);

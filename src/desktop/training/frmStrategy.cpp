@@ -94,7 +94,7 @@ frmStrategy::frmStrategy(Game& game, FileChooser* chooser, QWidget* owner)
       ownChooser_(chooser ? nullptr : std::make_unique<QtFileChooser>(this, game)),
       chooser_(chooser ? *chooser : *ownChooser_),
       editor_(game) {
-    InstallHelpKey(this, QStringLiteral("frmStrategy"));
+    InstallHelpKey(this, HelpTopicId::BasicStrategies);
     setObjectName(QStringLiteral("frmStrategy"));
     setWindowTitle(QStringLiteral("Basic Strategy"));
     BuildControls();
