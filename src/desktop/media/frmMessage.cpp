@@ -214,8 +214,7 @@ bool ShowMessageWindow(QWidget* owner, const ProgramFolder& folder, const QStrin
 
 bool ShowMessageWindow(QWidget* owner, const Game& game, const std::string& text, int messageId) {
     const QString title = game.st.Title.empty() ? QStringLiteral("Verdelle") : QString::fromStdString(game.st.Title);
-    return ShowMessageWindow(owner, game.Folder(), QString::fromStdString(text), game.st.ColorStatus, messageId, title,
-                             game.st.StatusScaleY);
+    return ShowMessageWindow(owner, game.Folder(), QString::fromStdString(text), game.st.ColorStatus, messageId, title);
 }
 
 }  // namespace vd

@@ -486,9 +486,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 bool frmMain::FormLoad() {
     GameState& st = game_->st;
     // The status panel's scale: its picture against the width it was laid out for.
-    st.StatusScaleX = ui.picStatus->BaseGeometry().width() / TablePictures::kStatusPanelSize.width();
-    st.StatusScaleY = ui.picStatus->BaseGeometry().height() / TablePictures::kStatusPanelSize.height();
-    if (!ScreenSettings::IsNormalDpi(this)) ScaleStatusPanel(st.StatusScaleX, st.StatusScaleY);
+    const double statusScaleX = ui.picStatus->BaseGeometry().width() / TablePictures::kStatusPanelSize.width();
+    const double statusScaleY = ui.picStatus->BaseGeometry().height() / TablePictures::kStatusPanelSize.height();
+    if (!ScreenSettings::IsNormalDpi(this)) ScaleStatusPanel(statusScaleX, statusScaleY);
     // The side-bet labels are in place; the tiles are painted. The
     // splash stays until the table is on the screen.
     // The felt's picture is what the card library draws on.
@@ -593,27 +593,14 @@ bool frmMain::CheckScreenSize() {
 
 bool frmMain::CheckColorDepth() {
     GameState& st = game_->st;
-    switch (ScreenSettings::ScreenColorBits(this)) {
-        case 4:
-            game_->view.ShowMessageBox("Attention",
-                                       "Sorry, " + st.Title +
-                                           " requires a minimum of 256 Colors.\r\n"
-                                           "The game is best enjoyed at 1024 X 768 with High Color.",
-                                       MessageIcon::Warning);
-            st.StartupFailed = true;
-            return false;
-        case 8:
-            st.HighColorDisplay = false;
-            break;
-        case 16:
-        case 24:
-        case 32:
-            st.HighColorDisplay = true;
-            break;
-        default:
-            break;
-    }
-    return true;
+    if (ScreenSettings::ScreenColorBits(this) != 4) return true;
+    game_->view.ShowMessageBox("Attention",
+                               "Sorry, " + st.Title +
+                                   " requires a minimum of 256 Colors.\r\n"
+                                   "The game is best enjoyed at 1024 X 768 with High Color.",
+                               MessageIcon::Warning);
+    st.StartupFailed = true;
+    return false;
 }
 
 // Centred on the screen's available area, never beyond its top left.

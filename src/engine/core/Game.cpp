@@ -30,7 +30,7 @@ constexpr const char* kCrLf = "\r\n";
 
 // The notice of each optional message number: its settings row fills the
 // field, true while the notice is still to be shown.
-bool GameState::*MessagesFlag(int messageNumber) {
+bool GameState::Options::*MessagesFlag(int messageNumber) {
     switch (messageNumber) {
         case 1:
             return &GameState::Tours;
@@ -70,7 +70,6 @@ void Game::OpenSettingsStores() {
         st.ProgramSettings.Init(settingsFile);
         st.HouseRulesFile.Init(settingsFile);
         st.GameOptionsFile.Init(settingsFile);
-        st.PlaySetFile.Init(settingsFile);
     } catch (...) {
         ReportCurrentException("theGame.OpenSettingsStores");
     }
@@ -117,7 +116,6 @@ void Game::LoadRulesAndOptions() {
         {"BasicStrategy", defaultStrategyThere ? kDefaultStrategy : ""},
     };
     load(SettingsGroup::ProgramOptions, settings, settingsPath, strategyDefaults);
-    st.AgentEnabled = false;
     st.AgentChar = 0;
     step([&] { ApplyStatusColor(st.ColorStatus); });
 
@@ -296,9 +294,9 @@ void Game::ShowMessage(const std::string& text, bool inPanel) {
 void Game::ShowOptionalMessage(const std::string& text, int messageNumber) {
     try {
         const bool ticked = view.ShowMessageWindow(text, messageNumber);
-        bool GameState::*flag = MessagesFlag(messageNumber);
+        bool GameState::Options::*flag = MessagesFlag(messageNumber);
         if (!flag) return;
-        st.*flag = !ticked;
+        st.options.*flag = !ticked;
         // Written "True" or "False", as this key always has been.
         const SettingRow& row = *SettingRowOf(flag);
         st.ProgramSettings.SaveSetting(row.section, row.key, !ticked);

@@ -19,7 +19,7 @@ const std::string kNoCode;
 // The sections in the order a new file gets them.
 struct Section {
     const char* name;
-    StrategyTable GameState::*table;
+    StrategyTable GameState::Options::*table;
 };
 constexpr Section kSections[] = {
     {"Soft", &GameState::SoftTable},
@@ -124,7 +124,7 @@ void SetStrategyCellAt(StrategyTable& table, int index, const std::string& code)
 StrategyTable EmptyStrategyTable() { return StrategyTable(kStrategyRows, std::vector<std::string>(kStrategyColumns)); }
 
 void ClearStrategyTables(Game& game) {
-    for (const auto& section : kSections) game.st.*section.table = EmptyStrategyTable();
+    for (const auto& section : kSections) game.st.options.*section.table = EmptyStrategyTable();
 }
 
 bool LoadStrategy(Game& game, const std::string& fullPath) {
@@ -149,7 +149,7 @@ bool LoadStrategy(Game& game, const std::string& fullPath) {
             return false;
         }
         const IniSnapshot file = ReadStrategyFile(snapshot, native);
-        std::pair<StrategyTable, StrategyTable GameState::*> read[std::size(kSections)];
+        std::pair<StrategyTable, StrategyTable GameState::Options::*> read[std::size(kSections)];
         for (size_t s = 0; s < std::size(kSections); ++s) {
             read[s].second = kSections[s].table;
             read[s].first = EmptyStrategyTable();
@@ -157,7 +157,7 @@ bool LoadStrategy(Game& game, const std::string& fullPath) {
             for (int index = 1; index <= kStrategyCells; ++index)
                 SetStrategyCellAt(read[s].first, index, ReadCell(file, kSections[s].name, keys, index));
         }
-        for (auto& [table, field] : read) st.*field = std::move(table);
+        for (auto& [table, field] : read) st.options.*field = std::move(table);
         return true;
     } catch (...) {
         // Training on a strategy that could not be read would teach every
@@ -182,7 +182,7 @@ bool SaveStrategy(Game& game, const std::string& fullPath) {
             cells.first = section.name;
             cells.second.reserve(kStrategyCells);
             for (int index = 1; index <= kStrategyCells; ++index)
-                cells.second.emplace_back(std::to_string(index), StrategyCellAt(st.*section.table, index));
+                cells.second.emplace_back(std::to_string(index), StrategyCellAt(st.options.*section.table, index));
         }
         CIniManager(NativePath(game, fullPath)).SaveSections(sections);
         st.BasicStrategy = fullPath;

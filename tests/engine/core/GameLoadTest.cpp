@@ -46,7 +46,6 @@ TEST_F(GameLoadTest, EmptyProgramFolderGivesTheDefaults) {
     EXPECT_EQ(st.ColorStatus, 65535u);
     EXPECT_TRUE(st.Tours && st.Colors && st.Resolution && st.NoSoundCard && st.NoCurrentPlayer);
     EXPECT_EQ(st.AgentChar, 0);
-    EXPECT_FALSE(st.AgentEnabled);
 
     EXPECT_EQ(st.GameOptionsFile.Path(), data / "VDL.DAT");
     EXPECT_EQ(st.HouseRulesFile.Path(), data / "VDL.DAT");
@@ -180,8 +179,8 @@ TEST_F(GameLoadTest, BadValuesTakeTheirDefaultsAndAreReported) {
     struct Case {
         std::string line;  // in [Options] unless it starts with '['
         const char* rule;  // a house rule's key, read back as the file's code
-        int16_t GameState::*field16;
-        int32_t GameState::*field32;
+        int16_t GameState::Table::*field16;
+        int32_t GameState::Table::*field32;
         int expected;
         int32_t number;  // of the report
     } const cases[] = {
@@ -210,8 +209,8 @@ TEST_F(GameLoadTest, BadValuesTakeTheirDefaultsAndAreReported) {
         WriteTextFile(game.home.Path() / "Data" / "VDL.DAT", text + "\r\n");
         game.game->LoadRulesAndOptions();
         const int value = c.rule      ? HouseRuleCode(game.st().rules, c.rule)
-                          : c.field16 ? game.st().*c.field16
-                                      : game.st().*c.field32;
+                          : c.field16 ? game.st().table.*c.field16
+                                      : game.st().table.*c.field32;
         EXPECT_EQ(value, c.expected) << c.line;
         ASSERT_EQ(game.errors.reports.size(), 1u) << c.line;
         const std::string& report = game.errors.reports[0];

@@ -19,7 +19,9 @@ TEST(SettingsTable, EveryDefaultIsInRangeAndFitsItsField) {
         const int64_t value = WholeSettingNumber(row.defaultText);
         EXPECT_LE(row.min, value) << row.key;
         EXPECT_LE(value, row.max) << row.key;
-        if (std::holds_alternative<int16_t GameState::*>(row.field) || std::holds_alternative<RuleCode>(row.field)) {
+        if (std::holds_alternative<int16_t GameState::Options::*>(row.field) ||
+            std::holds_alternative<int16_t GameState::Table::*>(row.field) ||
+            std::holds_alternative<RuleCode>(row.field)) {
             EXPECT_GE(row.min, std::numeric_limits<int16_t>::min()) << row.key;
             EXPECT_LE(row.max, std::numeric_limits<int16_t>::max()) << row.key;
         }

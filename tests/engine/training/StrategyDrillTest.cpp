@@ -139,7 +139,7 @@ TEST_F(StrategyDrillTest, HouseRulesDecideTheSecondChoice) {
 // knows, must leave each hand a right play, or the drill never ends.
 TEST_F(StrategyDrillTest, EveryCellCanBeAnsweredSoTheDrillEnds) {
     struct Case {
-        StrategyTable GameState::*table;
+        StrategyTable GameState::Options::*table;
         const char* code;
         bool surrender;
     } const cases[] = {
@@ -149,7 +149,7 @@ TEST_F(StrategyDrillTest, EveryCellCanBeAnsweredSoTheDrillEnds) {
         {&GameState::PairsTable, "Rh", true}, {&GameState::HardTable, "X", false},
     };
     for (const Case& c : cases) {
-        for (int index = 1; index <= kStrategyCells; ++index) SetStrategyCellAt(st.*c.table, index, c.code);
+        for (int index = 1; index <= kStrategyCells; ++index) SetStrategyCellAt(st.options.*c.table, index, c.code);
         st.rules.surrender = c.surrender;
         tg.view.events.clear();
         StrategyDrill drill(game);
