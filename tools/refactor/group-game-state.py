@@ -15,10 +15,14 @@ again.
     tools/refactor/group-game-state.py [folder or file ...]
 
 With no arguments it rewrites src, tests, bench and tools of the repository.
+The files it changes are put through clang-format (the tree's .clang-format),
+as the longer names may need their lines wrapped again.
 """
 
 import pathlib
 import re
+import shutil
+import subprocess
 import sys
 
 GROUPS = {
@@ -96,15 +100,20 @@ def Files(arguments):
 
 
 def main(arguments):
-    changed = 0
+    changed = []
     for path in Files(arguments):
         text = path.read_text(encoding="utf-8")
         rewritten = Rewrite(text)
         if rewritten != text:
             path.write_text(rewritten, encoding="utf-8")
-            changed += 1
+            changed.append(path)
             print(path)
-    print(f"{changed} files rewritten", file=sys.stderr)
+    formatter = shutil.which("clang-format")
+    if changed and formatter:
+        subprocess.run([formatter, "-i", *map(str, changed)], check=True)
+    elif changed:
+        print("clang-format not found: the rewritten files are not formatted", file=sys.stderr)
+    print(f"{len(changed)} files rewritten", file=sys.stderr)
     return 0
 
 
