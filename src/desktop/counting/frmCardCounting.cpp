@@ -128,7 +128,7 @@ void frmCardCounting::ReadControls() {
         editor_.values.Values[cardValue] = static_cast<int16_t>(hsb1_[cardValue]->value());
 }
 
-bool frmCardCounting::DealerPlaying() const { return game_.st.DealerPlaying; }
+bool frmCardCounting::DealerPlaying() const { return game_.st.round.DealerPlaying; }
 
 void frmCardCounting::OpenClicked() {
     if (DealerPlaying()) return;
@@ -172,7 +172,7 @@ frmCardCounting::FilePicker DataFolderCountingPicker(Game& game, QWidget* owner)
 }
 
 void RunCardCounting(Game& game, QWidget* owner) {
-    if (game.st.DealerPlaying) return;
+    if (game.st.round.DealerPlaying) return;
     frmCardCounting editor(game, DataFolderCountingPicker(game, owner), owner);
     editor.exec();
 }

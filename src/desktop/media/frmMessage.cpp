@@ -214,7 +214,8 @@ bool ShowMessageWindow(QWidget* owner, const ProgramFolder& folder, const QStrin
 
 bool ShowMessageWindow(QWidget* owner, const Game& game, const std::string& text, int messageId) {
     const QString title = game.st.Title.empty() ? QStringLiteral("Verdelle") : QString::fromStdString(game.st.Title);
-    return ShowMessageWindow(owner, game.Folder(), QString::fromStdString(text), game.st.ColorStatus, messageId, title);
+    return ShowMessageWindow(owner, game.Folder(), QString::fromStdString(text), game.st.options.ColorStatus, messageId,
+                             title);
 }
 
 }  // namespace vd

@@ -120,7 +120,7 @@ void frmGameOptions::BuildControls() {
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(14, 8, 10, 10);
     lblGameOptionName_ = BandCaption(band, QStringLiteral("lblGameOptionName"), QStringLiteral("Name: Current"), 15,
-                                     ColorFromSetting(game_.st.ColorStatus));
+                                     ColorFromSetting(game_.st.options.ColorStatus));
     imgHelp_ = new HelpImage(band);
     imgHelp_->onClick = [this] {
         if (!editor_.Busy()) game_.ShowMessage(GameOptionsEditor::HelpText());

@@ -89,7 +89,7 @@ void frmHouseRules::BuildControls() {
     auto* bandGrid = new QGridLayout(band);
     bandGrid->setContentsMargins(14, 8, 10, 10);
     bandGrid->setVerticalSpacing(1);
-    const QColor status = ColorFromSetting(game_.st.ColorStatus);
+    const QColor status = ColorFromSetting(game_.st.options.ColorStatus);
     lblStrategyName_ =
         BandCaption(band, QStringLiteral("lblStrategyName"), QStringLiteral("Name: Current"), 15, status);
     lblAdvantage_ =

@@ -333,7 +333,7 @@ void frmMain::BuildBetPanel() {
 }
 
 void frmMain::ApplyStatusColor() {
-    const QColor front = ColorFromSetting(game_->st.ColorStatus);
+    const QColor front = ColorFromSetting(game_->st.options.ColorStatus);
     for (ShadowLabel* l : {ui.lblCurrentStatus, ui.lblWinsCaption, ui.lblWins, ui.lblCountCaption, ui.lblCurrentCount,
                            ui.lblTrainingCaption, ui.lblTrainingMode, ui.lblPlayerCaption, ui.lblGambler, ui.lblDecks,
                            ui.lblDealerTotal, ui.lblvsCaption, ui.lblPlayerTotal, ui.lblAdvice, ui.lblCurrentBetCaption,
@@ -461,7 +461,7 @@ void frmMain::StatusDoubleClick() {
         tester_->Stop();
         return;
     }
-    if (!game_->st.Debug) return;
+    if (!game_->st.options.Debug) return;
     AutoTestRun::Options options;
     options.processEvents = [] { QApplication::processEvents(); };
     RunCommand([&] { tester_->Run(options); });
@@ -514,7 +514,7 @@ bool frmMain::FormLoad() {
 }
 
 void frmMain::ShowAsStored() {
-    switch (game_->st.WindowState) {
+    switch (game_->st.table.WindowState) {
         case 2:
             showMaximized();
             break;
@@ -623,8 +623,8 @@ void frmMain::CheckSystem() {
     GameState& st = game_->st;
     try {
         if (!ScreenSettings::HasWaveOutput()) {
-            st.Sounds = 0;
-            st.Music = 0;
+            st.table.Sounds = 0;
+            st.table.Music = 0;
         }
     } catch (...) {
         // The checks only inform; the table plays without them.
@@ -641,13 +641,13 @@ void frmMain::ShowStartUpNotices() {
     RunCommand([&] {
         try {
             const bool waveOutput = ScreenSettings::HasWaveOutput();
-            if (st.Colors && ScreenSettings::ScreenColorBits(this) == 8)
+            if (st.options.Colors && ScreenSettings::ScreenColorBits(this) == 8)
                 game_->ShowOptionalMessage("It appears your system is displaying only 256 Colors. \r\n" + st.Title +
                                                " looks best at High Color or better. \r\n"
                                                "You won't see as much detail with only 256 Colors and you may "
                                                "experience some color flashing. ",
                                            2);
-            if (st.NoSoundCard && !waveOutput) game_->ShowOptionalMessage(NoSoundCardNotice(), 4);
+            if (st.options.NoSoundCard && !waveOutput) game_->ShowOptionalMessage(NoSoundCardNotice(), 4);
         } catch (...) {
             // The notices only inform; the table plays without them.
         }
@@ -663,7 +663,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     // Nothing closes the table while the dealer plays or a play is under way.
-    if (game_->st.DealerPlaying || CommandRunning()) {
+    if (game_->st.round.DealerPlaying || CommandRunning()) {
         event->ignore();
         return;
     }

@@ -54,7 +54,7 @@ QAction* frmMain::MenuAction(const QString& plainCaption) const {
 }
 
 void frmMain::Menu(const std::function<void()>& command) {
-    if (!loaded_ || game_->st.DealerPlaying || CommandRunning()) return;
+    if (!loaded_ || game_->st.round.DealerPlaying || CommandRunning()) return;
     RunCommand(command);
 }
 
@@ -89,7 +89,7 @@ void frmMain::SetMenus() {
         file, QStringLiteral("E&xit"), "Delete", [] {}, QKeySequence(Qt::CTRL | Qt::Key_X));
     exitItem->disconnect(this);
     connect(exitItem, &QAction::triggered, this, [this] {
-        if (!game_->st.DealerPlaying && !CommandRunning()) close();
+        if (!game_->st.round.DealerPlaying && !CommandRunning()) close();
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -123,13 +123,13 @@ void frmMain::SetMenus() {
     item(training, QStringLiteral("Strategy &Drills"), "Star", [this] { RunDrills(*game_, cards_, this); });
     // The exact values beside the advice: a switch kept in the settings.
     QAction* playValues = item(training, QStringLiteral("Show the &Value of Each Play"), "Calc",
-                               [this] { SetShowPlayValues(*game_, !game_->st.ShowPlayValues); });
+                               [this] { SetShowPlayValues(*game_, !game_->st.options.ShowPlayValues); });
     // A checkable item carries no icon: the style draws its check mark in the
     // icon's place, so the item shows whether it is on.
     playValues->setIcon(QIcon());
     playValues->setCheckable(true);
     connect(training, &QMenu::aboutToShow, this,
-            [this, playValues] { playValues->setChecked(game_->st.ShowPlayValues); });
+            [this, playValues] { playValues->setChecked(game_->st.options.ShowPlayValues); });
     QMenu* counting = training->addMenu(MenuIcon(QStringLiteral("Cards")), QStringLiteral("&Card Counting"));
     item(counting, QStringLiteral("Counting &Systems"), "Star", [this] { RunCardCounting(*game_, this); });
     item(counting, QStringLiteral("&Flash Cards"), "Cards", [this] { RunFlashCards(*game_, cards_, this); });
@@ -179,8 +179,8 @@ void frmMain::ScreenColorsCommand() {
     const std::optional<uint32_t> color = ChooseColor(this);
     if (!color) return;
     GameState& st = game_->st;
-    st.ColorStatus = *color;
-    SaveSettingOf(*game_, &GameState::ColorStatus, st.ProgramSettings);
+    st.options.ColorStatus = *color;
+    SaveSettingOf(*game_, &GameState::Options::ColorStatus, st.ProgramSettings);
     game_->ApplyStatusColor(*color);
 }
 

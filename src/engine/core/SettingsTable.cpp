@@ -88,55 +88,56 @@ const std::vector<SettingRow>& Rows() {
         // --- VDL.DAT, Options: the files and modes in use -------------------------
         // TrainingMode and BasicStrategy default to the shipped strategy when
         // its file is there (LoadRulesAndOptions passes those defaults).
-        Other(G::ProgramOptions, kOptions, "TrainingMode", K::Flag, "False", &S::TrainingMode),
-        Other(G::ProgramOptions, kOptions, "BasicStrategy", K::Reference, "", &S::BasicStrategy),
+        Other(G::ProgramOptions, kOptions, "TrainingMode", K::Flag, "False", &S::Options::TrainingMode),
+        Other(G::ProgramOptions, kOptions, "BasicStrategy", K::Reference, "", &S::Options::BasicStrategy),
         // The animated character is gone: read, then always 0.
-        Whole(G::ProgramOptions, kOptions, "AgentChar", "1", kInt16Min, kInt16Max, &S::AgentChar),
-        Other(G::ProgramOptions, kOptions, "HouseRules", K::Reference, "", &S::HouseRules),
-        Other(G::ProgramOptions, kOptions, "GameOptions", K::Reference, "", &S::GameOptions),
-        Other(G::ProgramOptions, kOptions, "CountingMode", K::Flag, "False", &S::CountingMode),
-        Other(G::ProgramOptions, kOptions, "CountingSystem", K::Reference, "", &S::CountingSystem),
-        Other(G::ProgramOptions, kOptions, "Debug", K::YesNo, "FALSE", &S::Debug),
-        Other(G::ProgramOptions, kOptions, "PlaySet", K::Reference, "", &S::PlaySet),
-        Other(G::ProgramOptions, kOptions, "ColorStatus", K::Color, "65535", &S::ColorStatus),
-        Other(G::ProgramOptions, kOptions, "ShowPlayValues", K::Flag, "False", &S::ShowPlayValues),
+        Whole(G::ProgramOptions, kOptions, "AgentChar", "1", kInt16Min, kInt16Max, &S::Options::AgentChar),
+        Other(G::ProgramOptions, kOptions, "HouseRules", K::Reference, "", &S::Options::HouseRules),
+        Other(G::ProgramOptions, kOptions, "GameOptions", K::Reference, "", &S::Options::GameOptions),
+        Other(G::ProgramOptions, kOptions, "CountingMode", K::Flag, "False", &S::Options::CountingMode),
+        Other(G::ProgramOptions, kOptions, "CountingSystem", K::Reference, "", &S::Options::CountingSystem),
+        Other(G::ProgramOptions, kOptions, "Debug", K::YesNo, "FALSE", &S::Options::Debug),
+        Other(G::ProgramOptions, kOptions, "PlaySet", K::Reference, "", &S::Options::PlaySet),
+        Other(G::ProgramOptions, kOptions, "ColorStatus", K::Color, "65535", &S::Options::ColorStatus),
+        Other(G::ProgramOptions, kOptions, "ShowPlayValues", K::Flag, "False", &S::Options::ShowPlayValues),
 
         // --- VDL.DAT, Messages: true while the notice is still to be shown --------
-        Other(G::Messages, kMessages, "Tours", K::YesNo, "TRUE", &S::Tours),
-        Other(G::Messages, kMessages, "Colors", K::YesNo, "TRUE", &S::Colors),
-        Other(G::Messages, kMessages, "Resolution", K::YesNo, "TRUE", &S::Resolution),
-        Other(G::Messages, kMessages, "NoSoundCard", K::YesNo, "TRUE", &S::NoSoundCard),
-        Other(G::Messages, kMessages, "NoCurrentPlayer", K::YesNo, "TRUE", &S::NoCurrentPlayer),
+        Other(G::Messages, kMessages, "Tours", K::YesNo, "TRUE", &S::Options::Tours),
+        Other(G::Messages, kMessages, "Colors", K::YesNo, "TRUE", &S::Options::Colors),
+        Other(G::Messages, kMessages, "Resolution", K::YesNo, "TRUE", &S::Options::Resolution),
+        Other(G::Messages, kMessages, "NoSoundCard", K::YesNo, "TRUE", &S::Options::NoSoundCard),
+        Other(G::Messages, kMessages, "NoCurrentPlayer", K::YesNo, "TRUE", &S::Options::NoCurrentPlayer),
 
         // --- VDL.DAT, CurrentGambler: the player's name opens the player's file ---
         Other(G::CurrentPlayer, kCurrentGambler, "CurrentGambler", K::Text, "None", std::monostate{}),
 
         // --- game options, in the order a save writes them ------------------------
-        Whole(G::GameOptions, kOptions, "NumDecks", "1", 1, 8, &S::NumDecks, SettingAdjust::DeckCount),
+        Whole(G::GameOptions, kOptions, "NumDecks", "1", 1, 8, &S::Table::NumDecks, SettingAdjust::DeckCount),
         // Seats at the table; kept and written back, no effect on play.
-        Whole(G::GameOptions, kOptions, "NumPlayers", "1", 1, 7, &S::NumPlayers),
-        Whole(G::GameOptions, kOptions, "DeckBack", "6", 1, 6, &S::DeckBack),
-        Other(G::GameOptions, kOptions, "DealSpeed", K::Text, "Fast", &S::DealSpeed),
-        Whole(G::GameOptions, kOptions, "TableMin", "5", 1, 9999, &S::TableMin),
-        Whole(G::GameOptions, kOptions, "TableMax", "100000", 1, 100000, &S::TableMax, SettingAdjust::CapAtMax),
-        Whole(G::GameOptions, kOptions, "BetIncrement", "5", 1, 1000, &S::BetIncrement),
-        Switch01(G::GameOptions, kOptions, "Sounds", "1", &S::Sounds),
-        Switch01(G::GameOptions, kOptions, "WinLoseSounds", "0", &S::WinLoseSounds),
+        Whole(G::GameOptions, kOptions, "NumPlayers", "1", 1, 7, &S::Table::NumPlayers),
+        Whole(G::GameOptions, kOptions, "DeckBack", "6", 1, 6, &S::Table::DeckBack),
+        Other(G::GameOptions, kOptions, "DealSpeed", K::Text, "Fast", &S::Table::DealSpeed),
+        Whole(G::GameOptions, kOptions, "TableMin", "5", 1, 9999, &S::Table::TableMin),
+        Whole(G::GameOptions, kOptions, "TableMax", "100000", 1, 100000, &S::Table::TableMax, SettingAdjust::CapAtMax),
+        Whole(G::GameOptions, kOptions, "BetIncrement", "5", 1, 1000, &S::Table::BetIncrement),
+        Switch01(G::GameOptions, kOptions, "Sounds", "1", &S::Table::Sounds),
+        Switch01(G::GameOptions, kOptions, "WinLoseSounds", "0", &S::Table::WinLoseSounds),
         Other(G::GameOptions, kOptions, "UseWizard", K::Fixed, "0", std::monostate{}),
-        Switch01(G::GameOptions, kOptions, "ToughHands", "0", &S::ToughHands),
-        Switch01(G::GameOptions, kOptions, "ShowHandTotals", "1", &S::ShowHandTotals),
-        Other(G::GameOptions, kOptions, "ShufflePointText", K::Text, "1/3 Cards Remaining", &S::ShufflePointText),
-        Switch01(G::GameOptions, kOptions, "Music", "1", &S::Music),
-        Other(G::GameOptions, kOptions, "MusicFile", K::MusicReference, "\\Sounds\\Echoes.mid", &S::MusicFile),
-        Switch01(G::GameOptions, kOptions, "MusicPause", "1", &S::MusicPause),
-        Switch01(G::GameOptions, kOptions, "RandomizeTracks", "1", &S::RandomizeTracks),
-        Switch01(G::GameOptions, kOptions, "LetItRide", "0", &S::LetItRide),
-        Switch01(G::GameOptions, kOptions, "LeaveCardsOnTable", "0", &S::LeaveCardsOnTable),
-        Switch01(G::GameOptions, kOptions, "HideBlackJackMessages", "0", &S::HideBlackJackMessages),
+        Switch01(G::GameOptions, kOptions, "ToughHands", "0", &S::Table::ToughHands),
+        Switch01(G::GameOptions, kOptions, "ShowHandTotals", "1", &S::Table::ShowHandTotals),
+        Other(G::GameOptions, kOptions, "ShufflePointText", K::Text, "1/3 Cards Remaining",
+              &S::Table::ShufflePointText),
+        Switch01(G::GameOptions, kOptions, "Music", "1", &S::Table::Music),
+        Other(G::GameOptions, kOptions, "MusicFile", K::MusicReference, "\\Sounds\\Echoes.mid", &S::Table::MusicFile),
+        Switch01(G::GameOptions, kOptions, "MusicPause", "1", &S::Table::MusicPause),
+        Switch01(G::GameOptions, kOptions, "RandomizeTracks", "1", &S::Table::RandomizeTracks),
+        Switch01(G::GameOptions, kOptions, "LetItRide", "0", &S::Table::LetItRide),
+        Switch01(G::GameOptions, kOptions, "LeaveCardsOnTable", "0", &S::Table::LeaveCardsOnTable),
+        Switch01(G::GameOptions, kOptions, "HideBlackJackMessages", "0", &S::Table::HideBlackJackMessages),
         // Kept in the same section by the logging mode and the table window.
-        LoadedOnly(Other(G::GameOptions, kOptions, "LoggingMode", K::YesNo, "FALSE", &S::LoggingMode)),
+        LoadedOnly(Other(G::GameOptions, kOptions, "LoggingMode", K::YesNo, "FALSE", &S::Options::LoggingMode)),
         LoadedOnly(Whole(G::GameOptions, kOptions, "WindowState", "0", WindowShow::Normal, WindowShow::Maximized,
-                         &S::WindowState)),
+                         &S::Table::WindowState)),
 
         // --- house rules, in the order a save writes them -------------------------
         Rule("SplitBase", "2", SplitBase::ByValue, SplitBase::ByIndex, kSplitBase),
@@ -361,11 +362,12 @@ void TakeStoredOrDefault(const SettingRow& row, const std::string& stored, const
 // Table limits that leave no bet possible take their defaults together.
 void CheckTableLimits(Game& game, std::vector<SettingProblem>& problems) {
     GameState& st = game.st;
-    if (st.TableMin <= st.TableMax) return;
-    problems.push_back({"TableMin", ErrorNumber::InvalidPropertyValue,
-                        "The table minimum " + std::to_string(st.TableMin) + " is above the table maximum " +
-                            std::to_string(st.TableMax) + " (section Options); the defaults 5 and 100000 are used",
-                        std::to_string(st.TableMin), "is above the table maximum " + std::to_string(st.TableMax)});
+    if (st.table.TableMin <= st.table.TableMax) return;
+    problems.push_back(
+        {"TableMin", ErrorNumber::InvalidPropertyValue,
+         "The table minimum " + std::to_string(st.table.TableMin) + " is above the table maximum " +
+             std::to_string(st.table.TableMax) + " (section Options); the defaults 5 and 100000 are used",
+         std::to_string(st.table.TableMin), "is above the table maximum " + std::to_string(st.table.TableMax)});
     const SettingRow* minimum = FindSettingRow(G::GameOptions, "TableMin");
     const SettingRow* maximum = FindSettingRow(G::GameOptions, "TableMax");
     Apply(game, *minimum, minimum->defaultText);

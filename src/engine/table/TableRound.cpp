@@ -35,8 +35,8 @@ bool IsAce(const cCard* card) { return card && card->Name == "Ace"; }
 void Table::NewGame() {
     GameState& st = game_.st;
     try {
-        if (st.HandInProgress) {
-            if (st.PlayerFile && !st.SkipFinishHandQuestion && !st.AutoTest &&
+        if (st.round.HandInProgress) {
+            if (st.PlayerFile && !st.round.SkipFinishHandQuestion && !st.AutoTest &&
                 game_.view.AskYesNo("Attention",
                                     "Do you want to finish this hand?\r\nIf you don't finish playing this hand you "
                                     "will lose all bets on the table.",
@@ -47,24 +47,24 @@ void Table::NewGame() {
         } else {
             // Bets laid for a hand not yet dealt go back to the player.
             sideBets().ReturnStandingBet();
-            if (st.ChipsLeftOnFelt) {
+            if (st.round.ChipsLeftOnFelt) {
                 chips().RemoveBetPlayed();
                 UpdatePlayerStats(game_, Outcome::None, false);
             }
         }
 
-        st.SkipFinishHandQuestion = false;
+        st.round.SkipFinishHandQuestion = false;
         game_.waitingSettings.TakeEffect(st);
         st.Shoe = std::make_unique<cDeck>(game_);
-        st.DealerHand.reset();
-        st.PlayerHand = nullptr;
-        st.PlayerHands.reset();
+        st.round.DealerHand.reset();
+        st.round.PlayerHand = nullptr;
+        st.round.PlayerHands.reset();
         st.GameStarted = true;
-        st.HandInProgress = false;
-        st.BetPlaced = false;
-        st.HandsWon = st.HandsLost = st.HandsPushed = 0;
-        st.InsuranceTaken = false;
-        st.InsuranceBet = 0;
+        st.round.HandInProgress = false;
+        st.round.BetPlaced = false;
+        st.bank.HandsWon = st.bank.HandsLost = st.bank.HandsPushed = 0;
+        st.round.InsuranceTaken = false;
+        st.round.InsuranceBet = 0;
         RoundDoubled = false;
         insuranceDone_ = false;
         chips().ClearBettedChips();
@@ -73,28 +73,29 @@ void Table::NewGame() {
         // The last game's totals go with its cards.
         game_.view.ShowTotals(false);
         HandsDealt = false;
-        if (st.LeaveCardsOnTable == 1) ResetFelt(true);
+        if (st.table.LeaveCardsOnTable == 1) ResetFelt(true);
 
         game_.ShowMessage("Good Luck Playing Verdelle...", true);
 
-        st.Shoe->Init(st.NumDecks);
+        st.Shoe->Init(st.table.NumDecks);
         st.Shoe->SetPictureBox(CardSurface::Felt);
-        st.PlayerHands = std::make_unique<cHands>(game_);
-        st.PlayerHand = nullptr;
+        st.round.PlayerHands = std::make_unique<cHands>(game_);
+        st.round.PlayerHand = nullptr;
         ForgetSettlements();
 
         if (!NewGameMoney()) return;
 
-        st.PreviousBet = st.Bet = st.TableMin;
-        UpdateBetLabel(st.Bet);
-        UpdateCurrentBalance(st.TableBalance);
-        game_.view.SetDecksText(st.NumDecks == 1 ? std::string("1 Deck") : std::to_string(st.NumDecks) + " Decks");
+        st.round.PreviousBet = st.round.Bet = st.table.TableMin;
+        UpdateBetLabel(st.round.Bet);
+        UpdateCurrentBalance(st.bank.TableBalance);
+        game_.view.SetDecksText(st.table.NumDecks == 1 ? std::string("1 Deck")
+                                                       : std::to_string(st.table.NumDecks) + " Decks");
 
         chips().RefreshPlayersChips();
         UpdateStatusLabel("Bets Please...");
         ResetFelt();
         UpdateWins();
-        game_.view.SetCountText(std::to_string(st.StartCount));
+        game_.view.SetCountText(std::to_string(st.options.StartCount));
 
         if (st.FirstNewGame) {
             const std::string name =
@@ -106,7 +107,7 @@ void Table::NewGame() {
                     "Good Luck Playing " + st.Title + ".|Welcome to " + st.Title + ".|Good Luck!|Have Fun!", true);
             st.FirstNewGame = false;
         }
-        if (st.Music == 1) game_.StartMusic();
+        if (st.table.Music == 1) game_.StartMusic();
     } catch (...) {
         game_.ReportCurrentException("frmMain.NewGame");
     }
@@ -116,14 +117,14 @@ void Table::NewGame() {
 bool Table::NewGameMoney() {
     GameState& st = game_.st;
     if (!st.PlayerFile) {
-        if (st.NoCurrentPlayer)
+        if (st.options.NoCurrentPlayer)
             game_.ShowOptionalMessage(
                 "You don't have a current Player selected. \r\n"
                 "Selecting a Player will allow you to keep track of your playing statistics. \r\n"
                 "If you'd like to create or select a Player you can do so from the File \\ Bank & Players menu. ",
                 5);
-        st.CurrentStake = 100;
-        st.TableBalance = 100;
+        st.bank.CurrentStake = 100;
+        st.bank.TableBalance = 100;
         UpdateGambler("None");
         return true;
     }
@@ -141,22 +142,22 @@ bool Table::NewGameMoney() {
         name = file.Get(kGamblerSection, "Name", "None");
     } catch (...) {
         game_.ReportCurrentException("frmMain.NewGame");
-        st.CurrentStake = 0;
-        st.TableBalance = 0;
-        UpdateCurrentBalance(st.TableBalance);
+        st.bank.CurrentStake = 0;
+        st.bank.TableBalance = 0;
+        UpdateCurrentBalance(st.bank.TableBalance);
         return false;
     }
-    st.CurrentBalance = balance;
+    st.bank.CurrentBalance = balance;
     if (balance < stake) stake = balance;
-    st.CurrentStake = stake;
+    st.bank.CurrentStake = stake;
     if (stake <= 0) {
-        st.CurrentStake = 0;
-        st.TableBalance = 0;
+        st.bank.CurrentStake = 0;
+        st.bank.TableBalance = 0;
         game_.ShowMessage("Sorry, You have broken your bank.  You must deposit more money before you can continue.");
         return false;
     }
-    st.TableBalance = stake;
-    UpdateCurrentBalance(st.TableBalance);
+    st.bank.TableBalance = stake;
+    UpdateCurrentBalance(st.bank.TableBalance);
     UpdateGambler(name);
     return true;
 }
@@ -167,32 +168,33 @@ bool Table::ValidateHand() {
     GameState& st = game_.st;
     try {
         chips().OpenLaidBet(false);
-        const bool circleHoldsChips = st.BettedChips && st.BettedChips->Count() > 0;
-        if (st.TableBalance <= 0 && st.BettedChips && !circleHoldsChips) {
+        const bool circleHoldsChips = st.round.BettedChips && st.round.BettedChips->Count() > 0;
+        if (st.bank.TableBalance <= 0 && st.round.BettedChips && !circleHoldsChips) {
             game_.ShowMessage(
                 "Looks like you're out of money.  Please start a new game.|Sorry, you're broke.  Please start a new "
                 "game.|Sorry Buddy, you need to start a new game.");
             return false;
         }
-        if (!st.BetPlaced && !(circleHoldsChips && st.ChipsLeftOnFelt)) {
+        if (!st.round.BetPlaced && !(circleHoldsChips && st.round.ChipsLeftOnFelt)) {
             UpdateStatusLabel("Bets Please...");
             return false;
         }
         // A bet outside the limits may be changed where it lies, at once.
-        if (st.Bet > st.TableMax || st.Bet < st.TableMin) chips().OpenLaidBet(true);
-        if (st.Bet > st.TableMax) {
-            game_.ShowMessage(
-                "The maximum bet at this table is " + game_.CurrencyText(st.TableMax) + ". Please decrease your bet.",
-                true);
+        if (st.round.Bet > st.table.TableMax || st.round.Bet < st.table.TableMin) chips().OpenLaidBet(true);
+        if (st.round.Bet > st.table.TableMax) {
+            game_.ShowMessage("The maximum bet at this table is " + game_.CurrencyText(st.table.TableMax) +
+                                  ". Please decrease your bet.",
+                              true);
             return false;
         }
-        if (st.Bet < st.TableMin) {
-            game_.ShowMessage(
-                "The minimum bet at this table is " + game_.CurrencyText(st.TableMin) + ". Please increase your bet.",
-                true);
+        if (st.round.Bet < st.table.TableMin) {
+            game_.ShowMessage("The minimum bet at this table is " + game_.CurrencyText(st.table.TableMin) +
+                                  ". Please increase your bet.",
+                              true);
             return false;
         }
-        if (st.SideBetAmount != 0 && st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount > st.Bet) {
+        if (st.round.SideBetAmount != 0 && st.rules.sideBet == SideBet::OverUnder13 &&
+            st.round.SideBetAmount > st.round.Bet) {
             game_.ShowMessage("Your side bet can't be greater than your regular bet.");
             return false;
         }
@@ -218,42 +220,42 @@ void Table::NewHand() {
 
     step([&] {
         // Rules and options changed during the last hand apply from this deal.
-        if (!st.HandInProgress) game_.waitingSettings.TakeEffect(st);
-        if (st.LeaveCardsOnTable == 1) ResetFelt(true);
+        if (!st.round.HandInProgress) game_.waitingSettings.TakeEffect(st);
+        if (st.table.LeaveCardsOnTable == 1) ResetFelt(true);
     });
     step([&] {
-        st.InsuranceBet = 0;
+        st.round.InsuranceBet = 0;
         // Insurance belongs to one hand: a flag left from the last hand would
         // settle a bet that was never made.
-        st.InsuranceTaken = false;
-        st.DealerHasBlackJack = false;
+        st.round.InsuranceTaken = false;
+        st.round.DealerHasBlackJack = false;
         insuranceDone_ = false;
         holeCardRevealed_ = false;
         RoundDoubled = false;
-        st.PreviousBet = st.Bet;
+        st.round.PreviousBet = st.round.Bet;
         SplitColumn = 2;
         PointerShown = false;
         Repaint();
-        st.ClearFeltOnRepaint = true;
-        st.HandInProgress = true;
+        st.round.ClearFeltOnRepaint = true;
+        st.round.HandInProgress = true;
         ResetFelt();
-        st.CurrentHand = 1;
+        st.round.CurrentHand = 1;
         HandsDealt = true;
-        st.StatusLabelColor = st.ColorStatus;
+        st.StatusLabelColor = st.options.ColorStatus;
     });
     step([&] { UpdateTrainingMode(TrainingModeCaption()); });
     step([&] {
         if (!st.Shoe) {
             st.GameStarted = false;
-            st.HandInProgress = false;
+            st.round.HandInProgress = false;
             NewGame();
         }
     });
     step([&] {
         if (!st.Shoe) return;
         const int32_t remaining = st.Shoe->CardsRemaining();
-        st.ReshufflePending = remaining < st.ShufflePoint || st.ShufflePoint == -1;
-        if (remaining == st.ShufflePoint) {
+        st.ReshufflePending = remaining < st.table.ShufflePoint || st.table.ShufflePoint == -1;
+        if (remaining == st.table.ShufflePoint) {
             st.ReshufflePending = true;
             game_.view.ShowCutCard(true);
         }
@@ -262,35 +264,35 @@ void Table::NewHand() {
     bool valid = false;
     step([&] { valid = ValidateHand(); });
     if (!valid) {
-        st.HandInProgress = false;
-        st.BetPlaced = false;
+        st.round.HandInProgress = false;
+        st.round.BetPlaced = false;
     } else {
         step([&] {
             UpdateStatusLabel("Playing...");
-            st.PlayerHands = std::make_unique<cHands>(game_);
-            st.DealerHand = std::make_unique<cHand>(game_);
-            st.PlayerHand = st.PlayerHands->Add();
+            st.round.PlayerHands = std::make_unique<cHands>(game_);
+            st.round.DealerHand = std::make_unique<cHand>(game_);
+            st.round.PlayerHand = st.round.PlayerHands->Add();
             ForgetSettlements();
-            game_.view.ShowTotals(st.ShowHandTotals == 1);
+            game_.view.ShowTotals(st.table.ShowHandTotals == 1);
         });
         step([&] { NewHandDeal(); });
-        step([&] { st.DealerHasBlackJack = st.DealerHand && st.DealerHand->SoftTotal() == 21; });
+        step([&] { st.round.DealerHasBlackJack = st.round.DealerHand && st.round.DealerHand->SoftTotal() == 21; });
         step([&] { sideBets().DecideSuperSevensAtDeal(); });
         step([&] { NewHandInsuranceOffer(); });
         step([&] { NewHandPeek(); });
         // The deal may have ended the hand already (a dealer BlackJack seen at
         // the peek); only a hand still in play goes on.
         step([&] {
-            if (!st.HandInProgress || !st.PlayerHand) return;
-            if (st.PlayerHand->SoftTotal() == 21)
+            if (!st.round.HandInProgress || !st.round.PlayerHand) return;
+            if (st.round.PlayerHand->SoftTotal() == 21)
                 NewHandPlayerBlackJack();
-            else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) && st.InsuranceTaken &&
-                     st.DealerHasBlackJack)
+            else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) &&
+                     st.round.InsuranceTaken && st.round.DealerHasBlackJack)
                 NewHandInsuredDealerBlackJack();
         });
     }
     step([&] {
-        st.ClearFeltOnRepaint = false;
+        st.round.ClearFeltOnRepaint = false;
         UpdateWins();
     });
 }
@@ -299,7 +301,7 @@ void Table::NewHandDeal() {
     GameState& st = game_.st;
     // Tough hands: the player's two cards are a soft hand or a pair.
     std::string firstName, secondName;
-    if (st.ToughHands == 1) {
+    if (st.table.ToughHands == 1) {
         game_.random.Reseed();
         if (game_.random.UniformOneTo(2) == 1) {
             firstName = "Ace";
@@ -314,38 +316,38 @@ void Table::NewHandDeal() {
         auto card = name.empty() ? st.Shoe->Deal(x, y, 1, firstHand) : st.Shoe->DealSpecific(name, x, y, 1, firstHand);
         if (!card) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
         Log("P - " + card->Name);
-        st.PlayerHand->Add(std::move(card));
+        st.round.PlayerHand->Add(std::move(card));
     };
     auto dealToDealer = [&](int32_t x, int16_t faceUp, const std::string& logPrefix) {
         auto card = st.Shoe->Deal(x, kDealerY, faceUp, CardOwner::Dealer());
         if (!card) throw VerdelleError(ErrorNumber::ObjectNotSet, "Object variable or With block variable not set");
         Log(logPrefix + card->Name);
-        st.DealerHand->Add(std::move(card));
+        st.round.DealerHand->Add(std::move(card));
     };
 
     dealToPlayer(firstName, kPlayerFirstX, kPlayerFirstY);
-    st.PlayerHand->SetBet(st.Bet);
-    Pause(st.ShortPause);
+    st.round.PlayerHand->SetBet(st.round.Bet);
+    Pause(st.table.ShortPause);
     dealToDealer(kDealerFirstX, st.rules.noHoleCard ? 0 : 1, "D - ");
-    Pause(st.ShortPause);
+    Pause(st.table.ShortPause);
     dealToPlayer(secondName, kPlayerSecondX, kPlayerSecondY);
-    Pause(st.ShortPause);
+    Pause(st.table.ShortPause);
     if (st.rules.noHoleCard) {
         game_.PlaySoundIfOn("\\flipCard.wav");
         TurnFaceUp(DealerCard(1));
         game_.UpdateTotals();
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
     } else {
-        Pause(st.ShortPause);
+        Pause(st.table.ShortPause);
         dealToDealer(kHoleCardX, 0, "D HoleCard - ");
-        Pause(st.ShortPause);
+        Pause(st.table.ShortPause);
     }
 }
 
 void Table::NewHandInsuranceOffer() {
     GameState& st = game_.st;
     if (!st.rules.insurance || !IsAce(DealerCard(1))) return;
-    st.InsuranceTaken = false;
+    st.round.InsuranceTaken = false;
     if (!Ask("Insurance", "Would You Like Insurance?")) return;
     if (!Ask("Attention",
              "Insurance is a Sucker Bet. \r\nUnless you are counting cards you never take Insurance...Never.\r\n"
@@ -353,15 +355,15 @@ void Table::NewHandInsuranceOffer() {
         return;
     const cHand* hand = CurrentPlayerHand();
     const int32_t handBet = hand ? hand->Bet() : 0;
-    if (st.TableBalance > handBet / 2.0) {
-        st.InsuranceTaken = true;
+    if (st.bank.TableBalance > handBet / 2.0) {
+        st.round.InsuranceTaken = true;
         Log("Insurance TAKEN");
-        st.InsuranceBet = RoundHalfEven(handBet / 2.0);
+        st.round.InsuranceBet = RoundHalfEven(handBet / 2.0);
         chips().DrawInsuranceChips();
-        st.TableBalance -= st.InsuranceBet;
-        st.CurrentBalance -= st.InsuranceBet;
+        st.bank.TableBalance -= st.round.InsuranceBet;
+        st.bank.CurrentBalance -= st.round.InsuranceBet;
         UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.TableBalance);
+        UpdateCurrentBalance(st.bank.TableBalance);
         game_.PlaySoundIfOn("\\setchips.wav");
     } else {
         game_.ShowMessage(
@@ -378,31 +380,31 @@ void Table::NewHandPeek() {
     const bool peeks = (st.rules.peek == Peek::UnderAce && IsAce(up)) ||
                        (st.rules.peek == Peek::UnderAceOrTen && (IsAce(up) || up->Value == 10));
     if (!peeks) return;
-    if (st.DealerHasBlackJack) {
-        if (st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
+    if (st.round.DealerHasBlackJack) {
+        if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
         // A player BlackJack is shown, counted and settled with the player's
         // BlackJacks after the peek; any other hand loses now.
-        const bool playerBlackJack = st.PlayerHand && st.PlayerHand->SoftTotal() == 21;
-        if (!st.InsuranceTaken && !playerBlackJack) PlayOutDealerHand();
-    } else if (st.InsuranceTaken && st.HideBlackJackMessages != 1) {
+        const bool playerBlackJack = st.round.PlayerHand && st.round.PlayerHand->SoftTotal() == 21;
+        if (!st.round.InsuranceTaken && !playerBlackJack) PlayOutDealerHand();
+    } else if (st.round.InsuranceTaken && st.table.HideBlackJackMessages != 1) {
         game_.ShowMessage("Dealer does not have BlackJack.", true);
     }
-    if (st.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), false);
+    if (st.round.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), false);
 }
 
 void Table::NewHandPlayerBlackJack() {
     GameState& st = game_.st;
     UpdateStatusLabel("BlackJack!");
-    if (st.HideBlackJackMessages != 1) game_.ShowMessage("Player has BlackJack!", true);
+    if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Player has BlackJack!", true);
     UpdatePlayerStats(game_, Outcome::BlackJack, false);
 
     // Without a hole card the dealer's second card comes before the player's
     // BlackJack is paid whenever it could make a dealer BlackJack.
     const cCard* up = DealerCard(1);
-    if (st.rules.noHoleCard && up && (IsAce(up) || up->Value == 10) && st.DealerHand->Count() == 1) {
+    if (st.rules.noHoleCard && up && (IsAce(up) || up->Value == 10) && st.round.DealerHand->Count() == 1) {
         DealDealerCardBeside();
-        st.DealerHasBlackJack = st.DealerHand->SoftTotal() == 21;
-        Pause(st.LongPause);
+        st.round.DealerHasBlackJack = st.round.DealerHand->SoftTotal() == 21;
+        Pause(st.table.LongPause);
         game_.UpdateTotals();
     }
 
@@ -414,23 +416,23 @@ void Table::NewHandPlayerBlackJack() {
     // whatever the peek rule: the player BlackJack ends the hand here.
     SettleOpenInsurance(false);
 
-    if (st.rules.blackjackAlwaysWins || !st.DealerHasBlackJack) {
+    if (st.rules.blackjackAlwaysWins || !st.round.DealerHasBlackJack) {
         UpdateStatusLabel("Player Wins");
-        if (SettleWin(1, true)) ++st.HandsWon;
-        Pause(st.LongPause);
+        if (SettleWin(1, true)) ++st.bank.HandsWon;
+        Pause(st.table.LongPause);
         PlayOutDealerHand(true, true);
         ResetFelt();
-        st.HandInProgress = false;
-        st.BetPlaced = false;
+        st.round.HandInProgress = false;
+        st.round.BetPlaced = false;
         chips().FinishRound();
     } else {
         // BlackJack against BlackJack: a push; the bet stays in the circle.
         UpdateStatusLabel("Push");
-        if (SettlePush(1)) ++st.HandsPushed;
+        if (SettlePush(1)) ++st.bank.HandsPushed;
         PlayOutDealerHand(true, true);
         ResetFelt();
-        st.HandInProgress = false;
-        st.BetPlaced = false;
+        st.round.HandInProgress = false;
+        st.round.BetPlaced = false;
     }
 }
 
@@ -439,11 +441,11 @@ void Table::NewHandPlayerBlackJack() {
 void Table::NewHandInsuredDealerBlackJack() {
     GameState& st = game_.st;
     UpdateStatusLabel("Dealer Wins");
-    if (SettleLoss(1, BlackJackLossKind(1))) ++st.HandsLost;
+    if (SettleLoss(1, BlackJackLossKind(1))) ++st.bank.HandsLost;
     PlayOutDealerHand(true, true);
     ResetFelt();
-    st.HandInProgress = false;
-    st.BetPlaced = false;
+    st.round.HandInProgress = false;
+    st.round.BetPlaced = false;
     chips().FinishRound();
 }
 
@@ -451,7 +453,7 @@ void Table::NewHandInsuredDealerBlackJack() {
 
 void Table::SettleOpenInsurance(bool announce) {
     const GameState& st = game_.st;
-    if (st.InsuranceTaken && !insuranceDone_) HandleInsurance(DealerCard(1), DealerCard(2), announce);
+    if (st.round.InsuranceTaken && !insuranceDone_) HandleInsurance(DealerCard(1), DealerCard(2), announce);
 }
 
 void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool announce) {
@@ -459,31 +461,32 @@ void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool a
     (void)upCard;
     try {
         // One insurance bet is settled once, whichever path reaches it first.
-        if (!st.InsuranceTaken || insuranceDone_) return;
+        if (!st.round.InsuranceTaken || insuranceDone_) return;
         insuranceDone_ = true;
-        if (st.DealerHasBlackJack) {
-            if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
+        if (st.round.DealerHasBlackJack) {
+            if (announce && st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
             InsurancePayOut();
-            Pause(st.LongPause);
-            Pause(st.LongPause);
+            Pause(st.table.LongPause);
+            Pause(st.table.LongPause);
             game_.PlaySoundIfOn("\\flipCard.wav");
             cCard* hole = DealerCard(2);
             if (hole && (!secondCard || hole == secondCard)) {
                 TurnFaceUp(hole);
                 game_.cards.DrawCard(CardSurface::Felt, hole->Absolute, hole->CurX, hole->CurY);
             }
-            Pause(st.LongPause);
-            Pause(st.LongPause);
+            Pause(st.table.LongPause);
+            Pause(st.table.LongPause);
             chips().DrawInsuranceChips();
         } else {
-            if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer does not have BlackJack.", true);
+            if (announce && st.table.HideBlackJackMessages != 1)
+                game_.ShowMessage("Dealer does not have BlackJack.", true);
             LoseInsurance();
             chips().DrawInsuranceChips();
-            st.InsuranceTaken = false;
+            st.round.InsuranceTaken = false;
         }
         // The circle counts an open insurance bet among its chips; now it is
         // settled the circle holds the hands' stakes only.
-        if (st.HandInProgress) chips().DrawBettedChips();
+        if (st.round.HandInProgress) chips().DrawBettedChips();
     } catch (...) {
         game_.ReportCurrentException("frmMain.HandleInsurance");
     }
@@ -493,15 +496,15 @@ void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool a
 void Table::InsurancePayOut() {
     GameState& st = game_.st;
     try {
-        const int32_t returned = 3 * st.InsuranceBet;
-        st.TableBalance += returned;
-        st.CurrentBalance += returned;
+        const int32_t returned = 3 * st.round.InsuranceBet;
+        st.bank.TableBalance += returned;
+        st.bank.CurrentBalance += returned;
         UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.TableBalance);
+        UpdateCurrentBalance(st.bank.TableBalance);
         game_.PlaySoundIfOn("\\setchips.wav");
-        st.InsuranceBet = returned;
+        st.round.InsuranceBet = returned;
         chips().DrawInsuranceChips();
-        st.InsuranceBet = 0;
+        st.round.InsuranceBet = 0;
         UpdateStatusLabel("Won Insurance.");
     } catch (...) {
         game_.ReportCurrentException("frmMain.InsurancePayOut");
@@ -512,7 +515,7 @@ void Table::LoseInsurance() {
     GameState& st = game_.st;
     try {
         game_.PlaySoundIfOn("\\setchips.wav");
-        st.InsuranceBet = 0;
+        st.round.InsuranceBet = 0;
         chips().DrawInsuranceChips();
         UpdateStatusLabel("Lost Insurance.");
     } catch (...) {
@@ -525,18 +528,18 @@ void Table::LoseInsurance() {
 void Table::ResetFelt(bool clear) {
     GameState& st = game_.st;
     try {
-        if (st.LeaveCardsOnTable == 1 && !clear) return;
-        st.PlayerHands = std::make_unique<cHands>(game_);
-        st.PlayerHand = nullptr;
-        st.DealerHand = std::make_unique<cHand>(game_);
+        if (st.table.LeaveCardsOnTable == 1 && !clear) return;
+        st.round.PlayerHands = std::make_unique<cHands>(game_);
+        st.round.PlayerHand = nullptr;
+        st.round.DealerHand = std::make_unique<cHand>(game_);
         PointerShown = false;
         ForgetSettlements();
-        st.ClearFeltOnRepaint = true;
+        st.round.ClearFeltOnRepaint = true;
         game_.view.ClearFelt();
-        if (st.CardOnChipArea) {
+        if (st.round.CardOnChipArea) {
             game_.view.RepaintChipArea();
             chips().DrawPlayersChips();
-            st.CardOnChipArea = false;
+            st.round.CardOnChipArea = false;
         }
     } catch (...) {
         game_.ReportCurrentException("frmMain.ResetFelt");

@@ -22,9 +22,9 @@ struct Section {
     StrategyTable GameState::Options::*table;
 };
 constexpr Section kSections[] = {
-    {"Soft", &GameState::SoftTable},
-    {"Pairs", &GameState::PairsTable},
-    {"Hard", &GameState::HardTable},
+    {"Soft", &GameState::Options::SoftTable},
+    {"Pairs", &GameState::Options::PairsTable},
+    {"Hard", &GameState::Options::HardTable},
 };
 
 bool IsShaped(const StrategyTable& table) {
@@ -130,9 +130,9 @@ void ClearStrategyTables(Game& game) {
 bool LoadStrategy(Game& game, const std::string& fullPath) {
     GameState& st = game.st;
     try {
-        st.BasicStrategy = fullPath;
+        st.options.BasicStrategy = fullPath;
         if (NamesNoFile(fullPath)) {
-            st.TrainingMode = false;
+            st.options.TrainingMode = false;
             return false;
         }
         // Read everything first so that a failure halfway leaves the tables
@@ -143,8 +143,8 @@ bool LoadStrategy(Game& game, const std::string& fullPath) {
             // A strategy that was deleted or moved since it was chosen: the
             // user is told, and training stays off until another is chosen.
             const std::string told = StrategyNoLongerExists(fullPath);  // fullPath may be BasicStrategy itself
-            st.TrainingMode = false;
-            st.BasicStrategy.clear();
+            st.options.TrainingMode = false;
+            st.options.BasicStrategy.clear();
             game.view.ShowMessageBox("Attention", told, MessageIcon::Warning);
             return false;
         }
@@ -162,8 +162,8 @@ bool LoadStrategy(Game& game, const std::string& fullPath) {
     } catch (...) {
         // Training on a strategy that could not be read would teach every
         // play wrong: it stays off until a strategy is opened.
-        st.TrainingMode = false;
-        st.BasicStrategy.clear();
+        st.options.TrainingMode = false;
+        st.options.BasicStrategy.clear();
         game.ReportCurrentException("frmStrategy.LoadStrategy");
     }
     return false;
@@ -185,7 +185,7 @@ bool SaveStrategy(Game& game, const std::string& fullPath) {
                 cells.second.emplace_back(std::to_string(index), StrategyCellAt(st.options.*section.table, index));
         }
         CIniManager(NativePath(game, fullPath)).SaveSections(sections);
-        st.BasicStrategy = fullPath;
+        st.options.BasicStrategy = fullPath;
         return true;
     } catch (...) {
         game.ReportCurrentException("frmStrategy.SaveStrategy");
@@ -198,14 +198,14 @@ std::string StrategyNoLongerExists(const std::string& fullPath) {
 }
 
 std::string StrategyNameLine(const Game& game) {
-    const std::string title = FileTitle(game.st.BasicStrategy);
+    const std::string title = FileTitle(game.st.options.BasicStrategy);
     return title.empty() ? "Name: None" : "Name: " + title;
 }
 
 std::string TrainingOnCaption(const Game& game) {
     const GameState& st = game.st;
-    if (st.LoggingMode) return "Error Logging";
-    return st.CountingMode ? "Basic/Counting" : "Basic";
+    if (st.options.LoggingMode) return "Error Logging";
+    return st.options.CountingMode ? "Basic/Counting" : "Basic";
 }
 
 }  // namespace vd
