@@ -179,12 +179,12 @@ void frmFlashCards::BuildControls() {
 
     connect(cmdFlip_, &QPushButton::clicked, this, [this] { FlipClicked(); });
     connect(cmdPause_, &QPushButton::clicked, this, [this] {
-        if (game_.st.round.DealerPlaying || Asking()) return;
+        if (game_.DealerIsPlaying() || Asking()) return;
         flash_->ToggleAutoFlip();
         ShowState();
     });
     connect(cmdShowCount_, &QPushButton::clicked, this, [this] {
-        if (game_.st.round.DealerPlaying) return;
+        if (game_.DealerIsPlaying()) return;
         flash_->ToggleShowCount();
         ShowState();
     });
@@ -192,7 +192,7 @@ void frmFlashCards::BuildControls() {
     connect(cmdAnswer_, &QPushButton::clicked, this, [this] { AnswerQuestion(); });
     connect(cmdSkip_, &QPushButton::clicked, this, [this] { SkipQuestion(); });
     connect(cmdClose_, &QPushButton::clicked, this, [this] {
-        if (!game_.st.round.DealerPlaying) close();
+        if (!game_.DealerIsPlaying()) close();
     });
     connect(imgHelp_, &QToolButton::clicked, this, [this] { flash_->ShowHelp(); });
     connect(tmrFlip_, &QTimer::timeout, this, [this] { Tick(); });
@@ -238,7 +238,7 @@ void frmFlashCards::ClearFelt() {
 }
 
 void frmFlashCards::FlipClicked() {
-    if (game_.st.round.DealerPlaying || Asking()) return;
+    if (game_.DealerIsPlaying() || Asking()) return;
     ClearFelt();
     flash_->Flip();
     ShowState();
@@ -273,7 +273,7 @@ void frmFlashCards::AskForTheCount() {
 }
 
 void frmFlashCards::TrueCountDrillClicked() {
-    if (game_.st.round.DealerPlaying || Asking()) return;
+    if (game_.DealerIsPlaying() || Asking()) return;
     const auto question = drill_.Next(game_.random, game_.st.table.NumDecks);
     OpenQuestion(Question::TrueCount, QString::fromStdString(TrueCountDrill::QuestionText(question)));
 }
@@ -378,7 +378,7 @@ void frmFlashCards::closeEvent(QCloseEvent* event) {
 }
 
 void RunFlashCards(Game& game, QtCardLibrary& cards, QWidget* owner) {
-    if (game.st.round.DealerPlaying) return;
+    if (game.DealerIsPlaying()) return;
     if (!game.st.options.CountingMode) {
         game.view.ShowMessageBox("Attention", "Please Select a Counting System.", MessageIcon::Information);
         return;

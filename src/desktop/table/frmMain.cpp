@@ -663,7 +663,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     // Nothing closes the table while the dealer plays or a play is under way.
-    if (game_->st.round.DealerPlaying || CommandRunning()) {
+    if (game_->DealerIsPlaying() || CommandRunning()) {
         event->ignore();
         return;
     }

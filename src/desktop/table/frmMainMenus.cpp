@@ -54,7 +54,7 @@ QAction* frmMain::MenuAction(const QString& plainCaption) const {
 }
 
 void frmMain::Menu(const std::function<void()>& command) {
-    if (!loaded_ || game_->st.round.DealerPlaying || CommandRunning()) return;
+    if (!loaded_ || game_->DealerIsPlaying() || CommandRunning()) return;
     RunCommand(command);
 }
 
@@ -89,7 +89,7 @@ void frmMain::SetMenus() {
         file, QStringLiteral("E&xit"), "Delete", [] {}, QKeySequence(Qt::CTRL | Qt::Key_X));
     exitItem->disconnect(this);
     connect(exitItem, &QAction::triggered, this, [this] {
-        if (!game_->st.round.DealerPlaying && !CommandRunning()) close();
+        if (!game_->DealerIsPlaying() && !CommandRunning()) close();
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));

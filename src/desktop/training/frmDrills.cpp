@@ -180,7 +180,7 @@ void frmDrills::BuildControls() {
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setAutoDefault(false);
     connect(cmdClose_, &QPushButton::clicked, this, [this] {
-        if (!game_.st.round.DealerPlaying) accept();
+        if (!game_.DealerIsPlaying()) accept();
     });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cmdLog_);
@@ -243,12 +243,12 @@ QWidget* frmDrills::BuildScore() {
 }
 
 void frmDrills::HelpButtonClick() {
-    if (game_.st.round.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     game_.ShowMessage(DrillsHelpText());
 }
 
 void frmDrills::ActionClicked(int index) {
-    if (game_.st.round.DealerPlaying || !drill_) return;
+    if (game_.DealerIsPlaying() || !drill_) return;
     try {
         if (index == 0) {
             drill_->DealFirst();
@@ -366,7 +366,7 @@ void frmDrills::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmDrills::closeEvent(QCloseEvent* event) {
-    if (game_.st.round.DealerPlaying) {
+    if (game_.DealerIsPlaying()) {
         event->ignore();
         return;
     }
@@ -374,7 +374,7 @@ void frmDrills::closeEvent(QCloseEvent* event) {
 }
 
 void RunDrills(Game& game, QtCardLibrary& cards, QWidget* owner) {
-    if (game.st.round.DealerPlaying) return;
+    if (game.DealerIsPlaying()) return;
     if (!game.st.options.TrainingMode) {
         game.view.ShowMessageBox("Attention", "Please Select a Basic Strategy.", MessageIcon::Information);
         return;

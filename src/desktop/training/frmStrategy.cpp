@@ -206,12 +206,12 @@ void frmStrategy::BuildControls() {
         if (editor_.Use()) accept();
     });
     connect(cmdDontUse_, &QPushButton::clicked, this, [this] {
-        if (game_.st.round.DealerPlaying) return;
+        if (game_.DealerIsPlaying()) return;
         editor_.StopUsing();
         accept();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] {
-        if (!game_.st.round.DealerPlaying) reject();
+        if (!game_.DealerIsPlaying()) reject();
     });
 }
 
@@ -280,7 +280,7 @@ QWidget* frmStrategy::BuildLegend() {
 }
 
 void frmStrategy::ShowTable(ShownTable table) {
-    if (game_.st.round.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     const char* procedure = table == ShownTable::Hard   ? "frmStrategy.cmdHardTotals"
                             : table == ShownTable::Soft ? "frmStrategy.cmdSoftTotals"
                                                         : "frmStrategy.cmdPairs";
@@ -335,20 +335,20 @@ std::string frmStrategy::ChooseFile(bool save) {
 }
 
 void frmStrategy::OpenClicked() {
-    if (game_.st.round.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     const bool opened = editor_.OpenFile(ChooseFile(false));
     SetTable();
     if (opened) AskCost();
 }
 
 void frmStrategy::SaveClicked() {
-    if (game_.st.round.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     editor_.SaveAs(ChooseFile(true));
     SetTable();
 }
 
 void frmStrategy::GenerateClicked() {
-    if (game_.st.round.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool generated = editor_.GenerateForRules();
     QApplication::restoreOverrideCursor();
@@ -358,7 +358,7 @@ void frmStrategy::GenerateClicked() {
 }
 
 void RunStrategyEditor(Game& game, QWidget* owner) {
-    if (game.st.round.DealerPlaying) return;
+    if (game.DealerIsPlaying()) return;
     frmStrategy editor(game, nullptr, owner);
     editor.exec();
 }
