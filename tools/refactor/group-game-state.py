@@ -60,8 +60,10 @@ FIELD_GROUP = {field: group for group, (_, fields) in GROUPS.items() for field i
 FIELDS = "|".join(sorted(FIELD_GROUP, key=len, reverse=True))
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
-# The names a file gives a game state: references, pointers and aliases.
-DECLARED = re.compile(r"\bGameState\s*(?:const\s*)?[&*]+\s*(?:const\s+)?(\w+)")
+# The names a file gives a game state: references, pointers, objects, smart
+# pointers, and aliases of the type.
+DECLARED = re.compile(r"\bGameState\s*(?:const\s*)?(?:[&*]+\s*|\s+)(?:const\s+)?(\w+)|\bGameState\s*>\s*[&*]?\s*(\w+)")
+NOT_NAMES = {"operator", "const", "final"}
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:vd::)?GameState\s*;")
 
 
@@ -70,8 +72,7 @@ def InGroup(field):
 
 
 def Rewrite(text):
-    names = {"st"} | set(DECLARED.findall(text))
-    names.discard("operator")
+    names = {"st"} | {name for found in DECLARED.findall(text) for name in found if name} - NOT_NAMES
     receivers = "|".join(sorted(names, key=len, reverse=True))
     # st.Bet, st->Bet, st().Bet, s.Bet: a name of its own, not a member
     # reached through something else (x.s.Bet stays; x.st.Bet is below).
