@@ -7,14 +7,16 @@ state, `st.Bet` or `state->Bet`, into its group, `st.round.Bet`, and every
 member pointer `&GameState::Bet` into `&GameState::Round::Bet`.
 
 A game state is reached as `st` (also `game.st`, `game_->st`, `t.st()`), or by
-any name a file declares as a GameState reference or pointer
-(`GameState& s`, `const GameState* state`), or through a `using X = GameState;`
-alias. Running it again changes nothing: a grouped access is not matched
-again.
+any name a file declares as a GameState reference or pointer (`GameState& s`,
+`const GameState* state`, `std::unique_ptr<GameState> gs`, `auto& s =
+game.st;`), or through a `using X = GameState;` alias. Running it again
+changes nothing: a grouped access is not matched again. Left to the hand:
+member pointer types (`bool GameState::*` becomes `bool GameState::Options::*`;
+the compiler names each one) and accesses through `(*state).Bet`.
 
     tools/refactor/group-game-state.py [folder or file ...]
 
-With no arguments it rewrites src, tests, bench and tools of the repository.
+With no arguments it rewrites src, tests, bench, tools and fuzz of the repository.
 The files it changes are put through clang-format (the tree's .clang-format),
 as the longer names may need their lines wrapped again.
 """
@@ -64,6 +66,8 @@ SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 # pointers, and aliases of the type.
 DECLARED = re.compile(r"\bGameState\s*(?:const\s*)?(?:[&*]+\s*|\s+)(?:const\s+)?(\w+)|\bGameState\s*>\s*[&*]?\s*(\w+)")
 NOT_NAMES = {"operator", "const", "final"}
+# A name bound to a state reached as above: `auto& s = game.st;`.
+BOUND = re.compile(r"\bauto\s*(?:const\s*)?[&*]+\s*(\w+)\s*=\s*[^;]*\bst(?:\(\))?\s*;")
 ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:vd::)?GameState\s*;")
 
 
@@ -72,7 +76,8 @@ def InGroup(field):
 
 
 def Rewrite(text):
-    names = {"st"} | {name for found in DECLARED.findall(text) for name in found if name} - NOT_NAMES
+    names = {"st"} | set(BOUND.findall(text))
+    names |= {name for found in DECLARED.findall(text) for name in found if name} - NOT_NAMES
     receivers = "|".join(sorted(names, key=len, reverse=True))
     # st.Bet, st->Bet, st().Bet, s.Bet: a name of its own, not a member
     # reached through something else (x.s.Bet stays; x.st.Bet is below).
@@ -92,7 +97,7 @@ def Rewrite(text):
 
 def Files(arguments):
     root = pathlib.Path(__file__).resolve().parents[2]
-    places = [pathlib.Path(a) for a in arguments] or [root / d for d in ("src", "tests", "bench", "tools")]
+    places = [pathlib.Path(a) for a in arguments] or [root / d for d in ("src", "tests", "bench", "tools", "fuzz")]
     for place in places:
         if place.is_file():
             yield place
