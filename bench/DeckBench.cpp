@@ -23,8 +23,8 @@ struct SilentGame {
 
     SilentGame() {
         game.st.NoDealPause = true;
-        game.st.Sounds = 0;
-        game.st.ShufflePointText = "1/4 Cards Remaining";
+        game.st.table.Sounds = 0;
+        game.st.table.ShufflePointText = "1/4 Cards Remaining";
     }
 };
 

@@ -37,8 +37,8 @@ public:
         player.close();
         game_ = std::make_unique<GameSession>(Ports{view_, cards_, errors_, random_}, ProgramFolder(home_));
         game_->st.PlayerFile = std::make_unique<CIniManager>(home_ / "Data" / "Bench.GAM");
-        game_->st.CurrentBalance = 1000;
-        game_->st.CurrentStake = 100;
+        game_->st.bank.CurrentBalance = 1000;
+        game_->st.bank.CurrentStake = 100;
     }
     ~BenchGame() {
         game_.reset();

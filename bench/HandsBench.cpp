@@ -25,10 +25,10 @@ void BM_WholeHands(benchmark::State& state) {
     std::filesystem::create_directories(home / "Data");
     GameSession game(Ports{view, cards, errors, random}, ProgramFolder(home));
     GameState& st = game.st;
-    st.NumDecks = 6;
-    st.ShufflePointText = "1/4 Cards Remaining";
-    st.TableMin = 5;
-    st.TableMax = 500;
+    st.table.NumDecks = 6;
+    st.table.ShufflePointText = "1/4 Cards Remaining";
+    st.table.TableMin = 5;
+    st.table.TableMax = 500;
     st.rules.peek = Peek::UnderAce;
     st.rules.maxSplits = 3;
     st.rules.splitByValue = false;
@@ -40,17 +40,17 @@ void BM_WholeHands(benchmark::State& state) {
     table.NewGame();
     int64_t hands = 0;
     for (auto _ : state) {
-        if (st.TableBalance < 10) table.NewGame();
-        st.Bet = 10;
+        if (st.bank.TableBalance < 10) table.NewGame();
+        st.round.Bet = 10;
         game.chips().LayBet();
         table.NewHand();
         // A simple player: split pairs of 8s, double 11, hit below 17.
         int guard = 0;
-        while (st.HandInProgress && ++guard < 40) {
-            const cHand* hand = st.PlayerHands->Item(st.CurrentHand);
+        while (st.round.HandInProgress && ++guard < 40) {
+            const cHand* hand = st.round.PlayerHands->Item(st.round.CurrentHand);
             if (!hand) break;
             if (hand->Count() == 2 && hand->Item(1)->Value == 8 && hand->Item(2)->Value == 8 &&
-                st.PlayerHands->Count() < 4)
+                st.round.PlayerHands->Count() < 4)
                 table.Split();
             else if (hand->Count() == 2 && hand->HardTotal() == 11)
                 table.DoubleDown();

@@ -36,8 +36,8 @@ struct PlayerGame {
         game = std::make_unique<GameSession>(Ports{view, cards, errors, random}, ProgramFolder(home));
         game->OpenSettingsStores();
         CreatePlayer(*game, "Ann", 1000, 100, CurrentTime());
-        game->st.CurrentBalance = 1000;
-        game->st.CurrentStake = 100;
+        game->st.bank.CurrentBalance = 1000;
+        game->st.bank.CurrentStake = 100;
     }
     ~PlayerGame() {
         game.reset();
@@ -71,7 +71,7 @@ void BM_UpdatePlayerStats(benchmark::State& state) {
     PlayerGame g;
     int64_t n = 0;
     for (auto _ : state) {
-        g.game->st.CurrentBalance = static_cast<int32_t>(1000 + ++n % 7);
+        g.game->st.bank.CurrentBalance = static_cast<int32_t>(1000 + ++n % 7);
         UpdatePlayerStats(*g.game, Outcome::Win, false);
     }
 }

@@ -67,7 +67,7 @@ BENCHMARK(BM_ExactValueRequest)->Unit(benchmark::kMicrosecond);
 
 void BM_AdvantageCaption(benchmark::State& state) {
     GameState st;
-    st.NumDecks = 6;
+    st.table.NumDecks = 6;
     st.rules.doubleAfterSplit = st.rules.doubleSoft = st.rules.resplitAces = true;
     for (auto _ : state) benchmark::DoNotOptimize(AdvantageCaption(st));
 }

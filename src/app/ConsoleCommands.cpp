@@ -249,7 +249,8 @@ ConsoleCommands::Result ConsoleCommands::AutoTest(const std::vector<std::string>
     int hands = 0;
     if (args.size() != 1 || !ParseInt(args[0], hands) || hands <= 0)
         return {Result::Error, "autotest takes a number of hands"};
-    if (!game_.st.Debug) return {Result::Error, "the automatic test run needs Debug=Yes in the Options of VDL.DAT"};
+    if (!game_.st.options.Debug)
+        return {Result::Error, "the automatic test run needs Debug=Yes in the Options of VDL.DAT"};
     AutoTestRun run(game_);
     AutoTestRun::Options options;
     options.maxHands = hands;
@@ -290,17 +291,19 @@ std::string ConsoleCommands::StateLine() const {
     const GameState& st = game_.st;
     std::ostringstream out;
     auto flag = [](bool b) { return b ? 1 : 0; };
-    out << "state: TableBalance=" << st.TableBalance << " Bet=" << st.Bet << " PreviousBet=" << st.PreviousBet
-        << " CurrentBalance=" << st.CurrentBalance << " CurrentStake=" << st.CurrentStake
-        << " BetPlaced=" << flag(st.BetPlaced) << " ChipsLeftOnFelt=" << flag(st.ChipsLeftOnFelt)
-        << " HandInProgress=" << flag(st.HandInProgress) << " GameStarted=" << flag(st.GameStarted)
-        << " CurrentHand=" << st.CurrentHand << " InsuranceBet=" << st.InsuranceBet
-        << " InsuranceTaken=" << flag(st.InsuranceTaken) << " SideBetAmount=" << st.SideBetAmount
-        << " RunningCount=" << st.RunningCount << " HandsWon=" << st.HandsWon << " HandsLost=" << st.HandsLost
-        << " HandsPushed=" << st.HandsPushed << " Circle=" << (st.BettedChips ? st.BettedChips->TotalValue() : 0)
-        << " Dealer=" << (st.DealerHand ? HandCards(*st.DealerHand) : "");
-    if (st.PlayerHands) {
-        const auto& hands = st.PlayerHands->Hands();
+    out << "state: TableBalance=" << st.bank.TableBalance << " Bet=" << st.round.Bet
+        << " PreviousBet=" << st.round.PreviousBet << " CurrentBalance=" << st.bank.CurrentBalance
+        << " CurrentStake=" << st.bank.CurrentStake << " BetPlaced=" << flag(st.round.BetPlaced)
+        << " ChipsLeftOnFelt=" << flag(st.round.ChipsLeftOnFelt) << " HandInProgress=" << flag(st.round.HandInProgress)
+        << " GameStarted=" << flag(st.GameStarted) << " CurrentHand=" << st.round.CurrentHand
+        << " InsuranceBet=" << st.round.InsuranceBet << " InsuranceTaken=" << flag(st.round.InsuranceTaken)
+        << " SideBetAmount=" << st.round.SideBetAmount << " RunningCount=" << st.RunningCount
+        << " HandsWon=" << st.bank.HandsWon << " HandsLost=" << st.bank.HandsLost
+        << " HandsPushed=" << st.bank.HandsPushed
+        << " Circle=" << (st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0)
+        << " Dealer=" << (st.round.DealerHand ? HandCards(*st.round.DealerHand) : "");
+    if (st.round.PlayerHands) {
+        const auto& hands = st.round.PlayerHands->Hands();
         for (size_t i = 0; i < hands.size(); ++i) {
             const cHand& hand = *hands[i];
             out << " Hand" << (i + 1) << "=" << HandCards(hand) << ";bet=" << hand.Bet() << ";hard=" << hand.HardTotal()

@@ -21,13 +21,13 @@ struct TableMoney {
 struct TableAtRest : ::testing::Test {
     TableAtRest(uint64_t seed, TableMoney money) : t(seed) {
         st.GameStarted = true;
-        st.CurrencySymbol = "$";
-        st.TableMin = 5;
-        st.TableMax = money.tableMax;
-        st.BetIncrement = 5;
-        st.Bet = 10;
-        st.TableBalance = money.tableBalance;
-        st.CurrentBalance = money.bank;
+        st.options.CurrencySymbol = "$";
+        st.table.TableMin = 5;
+        st.table.TableMax = money.tableMax;
+        st.table.BetIncrement = 5;
+        st.round.Bet = 10;
+        st.bank.TableBalance = money.tableBalance;
+        st.bank.CurrentBalance = money.bank;
     }
 
     TestGame t;

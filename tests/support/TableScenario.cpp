@@ -35,12 +35,12 @@ void RandomHouseRules(GameState& s, RandomSource& dice) {
 
 TableScenario::TableScenario(uint64_t seed)
     : tg(seed), game(*tg.game), st(tg.game->st), view(tg.view), table(tg.game->table()) {
-    st.CurrencySymbol = "$";
-    st.NumDecks = 1;
-    st.TableMin = 5;
-    st.TableMax = 500;
-    st.BetIncrement = 5;
-    st.ShufflePointText = "0 Cards Remaining";
+    st.options.CurrencySymbol = "$";
+    st.table.NumDecks = 1;
+    st.table.TableMin = 5;
+    st.table.TableMax = 500;
+    st.table.BetIncrement = 5;
+    st.table.ShufflePointText = "0 Cards Remaining";
     st.rules.insurance = true;
     st.rules.peek = Peek::UnderAce;
     st.rules.surrender = true;
@@ -73,8 +73,8 @@ void TableScenario::Stack(const std::vector<std::string>& cards) {
 void TableScenario::Deal(int32_t bet, const std::vector<std::string>& cards) {
     StartGame();
     Stack(cards);
-    if (!st.BetPlaced && !st.ChipsLeftOnFelt) {
-        st.Bet = bet;
+    if (!st.round.BetPlaced && !st.round.ChipsLeftOnFelt) {
+        st.round.Bet = bet;
         game.chips().LayBet();
     }
     table.NewHand();

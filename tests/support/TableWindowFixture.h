@@ -69,7 +69,7 @@ struct TableWindow {
         window->show();
         QVERIFY2(QTest::qWaitForWindowExposed(window.get()), "the table window shows");
         GameState& st = game().st;
-        st.LongPause = st.MediumPause = st.ShortPause = 0;
+        st.table.LongPause = st.table.MediumPause = st.table.ShortPause = 0;
         PausablePlay::SetInstant(true);
     }
     bool loaded = false;
@@ -88,7 +88,7 @@ struct TableWindow {
     // A point of a picture area given in picture pixels, as a point of the widget.
     static QPoint On(const PictureArea* area, QPointF picturePoint) { return (picturePoint * area->Scale()).toPoint(); }
     int CardsInHand(int n) {
-        const cHand* hand = st().PlayerHands ? st().PlayerHands->Item(n) : nullptr;
+        const cHand* hand = st().round.PlayerHands ? st().round.PlayerHands->Item(n) : nullptr;
         return hand ? hand->Count() : 0;
     }
 };

@@ -48,7 +48,7 @@ QPushButton* NewButton(QWidget* owner, const char* caption, const char* tip) {
 frmCardCounting::frmCardCounting(Game& game, FilePicker picker, QWidget* owner)
     : QDialog(owner), game_(game), picker_(std::move(picker)) {
     setWindowTitle(QStringLiteral("Card Counting Systems"));
-    InstallHelpKey(this, QStringLiteral("frmCardCounting"));
+    InstallHelpKey(this, HelpTopicId::CountingSystems);
     BuildControls();
     OpenCountingEditor(game_, editor_);
     ShowEditor();
@@ -102,10 +102,10 @@ void frmCardCounting::BuildControls() {
     connect(cmdUse_, &QPushButton::clicked, this, [this] { UseClicked(); });
     connect(cmdDontUse_, &QPushButton::clicked, this, [this] { DontUseClicked(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] {
-        if (!DealerPlaying()) reject();
+        if (!game_.DealerIsPlaying()) reject();
     });
     connect(imgHelp_, &QToolButton::clicked, this, [this] {
-        if (!DealerPlaying()) ShowCountingHelp(game_);
+        if (!game_.DealerIsPlaying()) ShowCountingHelp(game_);
     });
 }
 
@@ -128,29 +128,27 @@ void frmCardCounting::ReadControls() {
         editor_.values.Values[cardValue] = static_cast<int16_t>(hsb1_[cardValue]->value());
 }
 
-bool frmCardCounting::DealerPlaying() const { return game_.st.DealerPlaying; }
-
 void frmCardCounting::OpenClicked() {
-    if (DealerPlaying()) return;
+    if (game_.DealerIsPlaying()) return;
     LoadCountingSystem(game_, editor_, picker_(false));
     ShowEditor();
 }
 
 void frmCardCounting::SaveClicked() {
-    if (DealerPlaying()) return;
+    if (game_.DealerIsPlaying()) return;
     ReadControls();
     SaveCountingSystem(game_, editor_, picker_(true));
     ShowEditor();
 }
 
 void frmCardCounting::UseClicked() {
-    if (DealerPlaying()) return;
+    if (game_.DealerIsPlaying()) return;
     ReadControls();
     if (UseCountingSystem(game_, editor_.values)) accept();
 }
 
 void frmCardCounting::DontUseClicked() {
-    if (DealerPlaying()) return;
+    if (game_.DealerIsPlaying()) return;
     StopUsingCountingSystem(game_);
     accept();
 }
@@ -172,7 +170,7 @@ frmCardCounting::FilePicker DataFolderCountingPicker(Game& game, QWidget* owner)
 }
 
 void RunCardCounting(Game& game, QWidget* owner) {
-    if (game.st.DealerPlaying) return;
+    if (game.DealerIsPlaying()) return;
     frmCardCounting editor(game, DataFolderCountingPicker(game, owner), owner);
     editor.exec();
 }

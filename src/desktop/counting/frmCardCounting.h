@@ -46,7 +46,6 @@ private:
     void BuildControls();
     void ShowEditor();
     void ReadControls();
-    bool DealerPlaying() const;
     void OpenClicked();
     void SaveClicked();
     void UseClicked();

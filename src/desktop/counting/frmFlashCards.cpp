@@ -57,7 +57,7 @@ QStringList Entries(const std::vector<std::string>& texts) {
 frmFlashCards::frmFlashCards(Game& game, QtCardLibrary& cards, QWidget* owner)
     : QDialog(owner), game_(game), cards_(cards) {
     setWindowTitle(QStringLiteral("Flash Cards"));
-    InstallHelpKey(this, QStringLiteral("frmFlashCards"));
+    InstallHelpKey(this, HelpTopicId::FlashCards);
     BuildControls();
     ClearFelt();
     CardCanvas canvas;
@@ -83,7 +83,7 @@ void frmFlashCards::BuildControls() {
         painter.fillRect(area, Qt::black);
         // The share dealt, of the practice shoe or, while its question waits,
         // of the drill's shoe.
-        const int shoe = kCardsPerDeck * std::max<int>(1, game_.st.NumDecks);
+        const int shoe = kCardsPerDeck * std::max<int>(1, game_.st.table.NumDecks);
         const int percent = question_ == Question::TrueCount ? 100 - BarCardsRemaining() * 100 / shoe
                             : flash_                         ? flash_->PercentRemaining()
                                                              : 0;
@@ -129,9 +129,9 @@ void frmFlashCards::BuildControls() {
     lists->addWidget(Caption(this, "True Count:"), 1, 2);
     lists->addWidget(lblTrueCount_, 1, 3);
     lists->addWidget(Caption(this, "System:"), 2, 2);
-    lists->addWidget(new QLabel(QString::fromStdString(FileTitle(game_.st.CountingSystem)), this), 2, 3);
+    lists->addWidget(new QLabel(QString::fromStdString(FileTitle(game_.st.options.CountingSystem)), this), 2, 3);
     lists->addWidget(Caption(this, "Decks:"), 3, 2);
-    lists->addWidget(new QLabel(QString::number(game_.st.NumDecks), this), 3, 3);
+    lists->addWidget(new QLabel(QString::number(game_.st.table.NumDecks), this), 3, 3);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdFlip_, cmdPause_, cmdShowCount_, cmdDrill_, cmdClose_}) buttons->addWidget(button);
@@ -179,12 +179,12 @@ void frmFlashCards::BuildControls() {
 
     connect(cmdFlip_, &QPushButton::clicked, this, [this] { FlipClicked(); });
     connect(cmdPause_, &QPushButton::clicked, this, [this] {
-        if (game_.st.DealerPlaying || Asking()) return;
+        if (game_.DealerIsPlaying() || Asking()) return;
         flash_->ToggleAutoFlip();
         ShowState();
     });
     connect(cmdShowCount_, &QPushButton::clicked, this, [this] {
-        if (game_.st.DealerPlaying) return;
+        if (game_.DealerIsPlaying()) return;
         flash_->ToggleShowCount();
         ShowState();
     });
@@ -192,7 +192,7 @@ void frmFlashCards::BuildControls() {
     connect(cmdAnswer_, &QPushButton::clicked, this, [this] { AnswerQuestion(); });
     connect(cmdSkip_, &QPushButton::clicked, this, [this] { SkipQuestion(); });
     connect(cmdClose_, &QPushButton::clicked, this, [this] {
-        if (!game_.st.DealerPlaying) close();
+        if (!game_.DealerIsPlaying()) close();
     });
     connect(imgHelp_, &QToolButton::clicked, this, [this] { flash_->ShowHelp(); });
     connect(tmrFlip_, &QTimer::timeout, this, [this] { Tick(); });
@@ -238,7 +238,7 @@ void frmFlashCards::ClearFelt() {
 }
 
 void frmFlashCards::FlipClicked() {
-    if (game_.st.DealerPlaying || Asking()) return;
+    if (game_.DealerIsPlaying() || Asking()) return;
     ClearFelt();
     flash_->Flip();
     ShowState();
@@ -273,8 +273,8 @@ void frmFlashCards::AskForTheCount() {
 }
 
 void frmFlashCards::TrueCountDrillClicked() {
-    if (game_.st.DealerPlaying || Asking()) return;
-    const auto question = drill_.Next(game_.random, game_.st.NumDecks);
+    if (game_.DealerIsPlaying() || Asking()) return;
+    const auto question = drill_.Next(game_.random, game_.st.table.NumDecks);
     OpenQuestion(Question::TrueCount, QString::fromStdString(TrueCountDrill::QuestionText(question)));
 }
 
@@ -378,8 +378,8 @@ void frmFlashCards::closeEvent(QCloseEvent* event) {
 }
 
 void RunFlashCards(Game& game, QtCardLibrary& cards, QWidget* owner) {
-    if (game.st.DealerPlaying) return;
-    if (!game.st.CountingMode) {
+    if (game.DealerIsPlaying()) return;
+    if (!game.st.options.CountingMode) {
         game.view.ShowMessageBox("Attention", "Please Select a Counting System.", MessageIcon::Information);
         return;
     }

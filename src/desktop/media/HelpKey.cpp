@@ -44,14 +44,14 @@ void PlaceOver(QWidget* help, QWidget* owner) {
 
 }  // namespace
 
-void InstallHelpKey(QWidget* window, const QString& topicName) {
+void InstallHelpKey(QWidget* window, HelpTopicId topic) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setObjectName(QStringLiteral("HelpKey"));
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window, [window, topicName] { ShowHelp(topicName, window); });
+    QObject::connect(key, &QShortcut::activated, window, [window, topic] { ShowHelp(topic, window); });
 }
 
-frmHelp* ShowHelp(const QString& topicName, QWidget* from) {
+frmHelp* ShowHelp(HelpTopicId topic, QWidget* from) {
     QPointer<frmHelp>& window = TheHelpWindow();
     QWidget* owner = HelpOwner(from);
     if (!window) {
@@ -62,7 +62,7 @@ frmHelp* ShowHelp(const QString& topicName, QWidget* from) {
     } else {
         window->SetOwner(owner);
     }
-    ShowHelp(*window, topicName.toStdString());
+    ShowHelp(*window, topic);
     window->show();
     window->raise();
     window->activateWindow();

@@ -19,7 +19,7 @@ QString frmAbout::VersionText() { return QStringLiteral("Version ") + QString::f
 
 frmAbout::frmAbout(QWidget* owner, const ProgramFolder& folder, const QString& title) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
-    InstallHelpKey(this, QStringLiteral("frmAbout"));
+    InstallHelpKey(this, HelpTopicId::About);
     setWindowTitle(QStringLiteral("About ") + title);
 
     // The installation's picture when it has one; our own painting otherwise.

@@ -66,7 +66,7 @@ uint32_t frmColorPicker::SwatchColor(int index) {
 
 frmColorPicker::frmColorPicker(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmColorPicker"));
-    InstallHelpKey(this, QStringLiteral("frmColorPicker"));
+    InstallHelpKey(this, HelpTopicId::ColorPicker);
     setWindowTitle(QStringLiteral("Choose a Color"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);

@@ -89,7 +89,7 @@ frmMessage::frmMessage(QWidget* owner, const ProgramFolder& folder, const QStrin
     : QDialog(owner) {
     setWindowTitle(title);
     setObjectName(QStringLiteral("frmMessage"));
-    InstallHelpKey(this, QStringLiteral("frmMessage"));
+    InstallHelpKey(this, HelpTopicId::MessageWindow);
     // Laid out for 96 dots per inch; on other screens the fonts follow the
     // table's scale as its status texts do.
     if (!ScreenSettings::IsNormalDpi(owner) && statusScaleY > 0.25 && statusScaleY < 4.0) fontScale_ = statusScaleY;
@@ -214,8 +214,8 @@ bool ShowMessageWindow(QWidget* owner, const ProgramFolder& folder, const QStrin
 
 bool ShowMessageWindow(QWidget* owner, const Game& game, const std::string& text, int messageId) {
     const QString title = game.st.Title.empty() ? QStringLiteral("Verdelle") : QString::fromStdString(game.st.Title);
-    return ShowMessageWindow(owner, game.Folder(), QString::fromStdString(text), game.st.ColorStatus, messageId, title,
-                             game.st.StatusScaleY);
+    return ShowMessageWindow(owner, game.Folder(), QString::fromStdString(text), game.st.options.ColorStatus, messageId,
+                             title);
 }
 
 }  // namespace vd

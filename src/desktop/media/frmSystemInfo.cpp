@@ -16,7 +16,7 @@ namespace vd {
 
 frmSystemInfo::frmSystemInfo(QWidget* owner, const std::vector<SystemFact>& facts) : QDialog(owner) {
     setObjectName(QStringLiteral("frmSystemInfo"));
-    InstallHelpKey(this, QStringLiteral("frmAbout"));
+    InstallHelpKey(this, HelpTopicId::About);
     setWindowTitle(QStringLiteral("System Information"));
 
     auto* caption = new QLabel(

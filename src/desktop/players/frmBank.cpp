@@ -70,7 +70,7 @@ frmBank::frmBank(QWidget* owner, Game& game, DialogPrompts* prompts)
       ownPrompts_(prompts ? nullptr : std::make_unique<QtDialogPrompts>(this, game)),
       logic_(game, prompts ? *prompts : *ownPrompts_) {
     setObjectName(QStringLiteral("frmBank"));
-    InstallHelpKey(this, QStringLiteral("frmBank"));
+    InstallHelpKey(this, HelpTopicId::Bank);
     setWindowTitle(QStringLiteral("Bank/Player Statistics"));
     BuildControls();
     logic_.Load();
@@ -144,7 +144,7 @@ void frmBank::BuildControls() {
     middle->addLayout(players, 0);
     middle->addLayout(statistics, 1);
 
-    chart_ = new BalanceChart(this, ColorFromSetting(game_.st.ColorStatus),
+    chart_ = new BalanceChart(this, ColorFromSetting(game_.st.options.ColorStatus),
                               QString::fromStdString(UserCurrencyStyle().symbol));
     // Room to grow; at least enough for the window to fit an 800 x 600 screen.
     chart_->setMinimumHeight(150);
@@ -171,7 +171,7 @@ void frmBank::BuildControls() {
 
 QWidget* frmBank::BuildStatistics() {
     auto* panel = new FeltPanel(this, QStringLiteral("picStatistics"));
-    const QColor front = ColorFromSetting(game_.st.ColorStatus);
+    const QColor front = ColorFromSetting(game_.st.options.ColorStatus);
     const QFont captionFont = paint::DejaVu(13);
     const QFont valueFont = paint::DejaVu(13, true);
     auto caption = [&](const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {

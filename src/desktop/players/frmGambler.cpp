@@ -32,7 +32,7 @@ frmGambler::frmGambler(QWidget* owner, Game& game, std::function<bool(const std:
                        DialogPrompts* prompts)
     : QDialog(owner), game_(game), playerExists_(std::move(playerExists)) {
     setObjectName(QStringLiteral("frmGambler"));
-    InstallHelpKey(this, QStringLiteral("frmGambler"));
+    InstallHelpKey(this, HelpTopicId::Player);
     setWindowTitle(QStringLiteral("Player"));
     if (!prompts) ownPrompts_ = std::make_unique<QtDialogPrompts>(this, game);
     prompts_ = prompts ? prompts : ownPrompts_.get();
@@ -44,7 +44,7 @@ frmGambler::frmGambler(QWidget* owner, Game& game, std::function<bool(const std:
                         "Enter your Playing Stake (How much money you want to bring to the table) between $1 and "
                         "$100,000.");
     for (QLineEdit* money : {txtBalance_, txtStake_}) {
-        NumericKeys(money, false, game.st.DecimalSeparator);
+        NumericKeys(money, false, game.st.options.DecimalSeparator);
         money->setAlignment(Qt::AlignRight);
     }
     txtName_->setMinimumWidth(260);

@@ -34,7 +34,7 @@ frmStakeCalculator::frmStakeCalculator(QWidget* owner, Game& game, DialogPrompts
       prompts_(prompts ? prompts : ownPrompts_.get()),
       logic_(game, UserCurrencyStyle(), startingExpectationPercent) {
     setObjectName(QStringLiteral("frmStakeCalculator"));
-    InstallHelpKey(this, QStringLiteral("frmStakeCalculator"));
+    InstallHelpKey(this, HelpTopicId::StakeCalculator);
     setWindowTitle(QStringLiteral("Trip Stake Calculator"));
     BuildControls();
 }
@@ -58,7 +58,7 @@ void frmStakeCalculator::BuildControls() {
     top->addWidget(header, 1);
     top->addWidget(imgHelp_, 0, Qt::AlignTop);
 
-    const std::string& separator = game_.st.DecimalSeparator;
+    const std::string& separator = game_.st.options.DecimalSeparator;
     auto box = [this, &separator](const char* name, int maxLength, const char* toolTip, bool decimals) {
         auto* lineEdit = new QLineEdit(this);
         lineEdit->setObjectName(QString::fromLatin1(name));
@@ -100,7 +100,7 @@ void frmStakeCalculator::BuildControls() {
 
     // The results on the table's green, in the status colour.
     auto* results = new FeltPanel(this, QStringLiteral("picResults"), 11);
-    const QColor front = ColorFromSetting(game_.st.ColorStatus);
+    const QColor front = ColorFromSetting(game_.st.options.ColorStatus);
     auto* grid = new QGridLayout(results);
     grid->setContentsMargins(16, 12, 16, 12);
     grid->setHorizontalSpacing(14);

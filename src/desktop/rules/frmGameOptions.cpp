@@ -77,7 +77,7 @@ frmGameOptions::frmGameOptions(QWidget* owner, GameSession& game, FileChooser& c
                                QtCardLibrary& cards)
     : QDialog(owner), game_(game), cards_(cards), editor_(game, chooser, media) {
     setObjectName(QStringLiteral("frmGameOptions"));
-    InstallHelpKey(this, QStringLiteral("frmGameOptions"));
+    InstallHelpKey(this, HelpTopicId::GameOptions);
     setWindowTitle(QStringLiteral("Game Options"));
     filling_ = true;
     BuildControls();
@@ -120,7 +120,7 @@ void frmGameOptions::BuildControls() {
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(14, 8, 10, 10);
     lblGameOptionName_ = BandCaption(band, QStringLiteral("lblGameOptionName"), QStringLiteral("Name: Current"), 15,
-                                     ColorFromSetting(game_.st.ColorStatus));
+                                     ColorFromSetting(game_.st.options.ColorStatus));
     imgHelp_ = new HelpImage(band);
     imgHelp_->onClick = [this] {
         if (!editor_.Busy()) game_.ShowMessage(GameOptionsEditor::HelpText());

@@ -41,7 +41,7 @@ void Check(QButtonGroup* group, int value) {
 frmHouseRules::frmHouseRules(QWidget* owner, GameSession& game, FileChooser& chooser)
     : QDialog(owner), game_(game), editor_(game, chooser) {
     setObjectName(QStringLiteral("frmHouseRules"));
-    InstallHelpKey(this, QStringLiteral("frmHouseRules"));
+    InstallHelpKey(this, HelpTopicId::HouseRules);
     setWindowTitle(QStringLiteral("House Rules"));
     worker_ = std::make_unique<ExactValueWorker>([this](uint64_t ticket, std::optional<double> percent) {
         // From the worker's thread: shown on the window's own.
@@ -85,7 +85,7 @@ void frmHouseRules::BuildControls() {
     auto* bandGrid = new QGridLayout(band);
     bandGrid->setContentsMargins(14, 8, 10, 10);
     bandGrid->setVerticalSpacing(1);
-    const QColor status = ColorFromSetting(game_.st.ColorStatus);
+    const QColor status = ColorFromSetting(game_.st.options.ColorStatus);
     lblStrategyName_ =
         BandCaption(band, QStringLiteral("lblStrategyName"), QStringLiteral("Name: Current"), 15, status);
     lblAdvantage_ =

@@ -28,7 +28,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 frmOpenDialog::frmOpenDialog(QWidget* owner, Game& game, const FileRequest& request)
     : QDialog(owner), logic_(std::make_unique<FileChooserModel>(game, request)) {
     setObjectName(QStringLiteral("frmOpenDialog"));
-    InstallHelpKey(this, QStringLiteral("frmOpenDialog"));
+    InstallHelpKey(this, HelpTopicId::FileChooser);
     setWindowTitle(Text(request.DialogTitle));
     BuildControls();
     FillList();

@@ -28,7 +28,7 @@ frmPlaySets::frmPlaySets(QWidget* owner, GameSession& game, FileChooser& chooser
           if (newGame) newGame();
       }) {
     setObjectName(QStringLiteral("frmPlaySets"));
-    InstallHelpKey(this, QStringLiteral("frmPlaySets"));
+    InstallHelpKey(this, HelpTopicId::PlaySets);
     setWindowTitle(QStringLiteral("Play Sets"));
     editor_.Load();
     BuildControls();
@@ -42,7 +42,7 @@ void frmPlaySets::BuildControls() {
     auto* band = new DialogBand(this);
     auto* bandGrid = new QGridLayout(band);
     bandGrid->setContentsMargins(14, 8, 10, 10);
-    const QColor status = ColorFromSetting(game_.st.ColorStatus);
+    const QColor status = ColorFromSetting(game_.st.options.ColorStatus);
     auto* header = BandCaption(band, QStringLiteral("lblHeader"),
                                QStringLiteral("Combine your Basic Strategy, House Rules, Game Options and Counting "
                                               "System into one convenient Play Set..."),

@@ -68,7 +68,7 @@ frmSimulator::frmSimulator(QWidget* owner, Game& game) : QDialog(owner), game_(g
     setObjectName(QStringLiteral("frmSimulator"));
     setWindowTitle(QStringLiteral("Simulator"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    InstallHelpKey(this, QStringLiteral("frmSimulator"));
+    InstallHelpKey(this, HelpTopicId::Simulator);
     BuildControls();
     ShowForm(simulation::FormForGame(game_));
     poll_ = new QTimer(this);

@@ -159,7 +159,7 @@ void QtTableView::SetErrorLabel(const std::string& text, bool visible) {
         if (!text.empty()) label->SetCaption(Text(text));
     } else {
         const GameState& st = w_.game().st;
-        label->SetFrontColor(ColorFromSetting(st.StatusLabelColor ? st.StatusLabelColor : st.ColorStatus));
+        label->SetFrontColor(ColorFromSetting(st.StatusLabelColor ? st.StatusLabelColor : st.options.ColorStatus));
         label->SetCaption(Text(text));
     }
     label->repaint();

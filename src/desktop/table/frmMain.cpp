@@ -338,7 +338,7 @@ void frmMain::BuildBetPanel() {
 }
 
 void frmMain::ApplyStatusColor() {
-    const QColor front = ColorFromSetting(game_->st.ColorStatus);
+    const QColor front = ColorFromSetting(game_->st.options.ColorStatus);
     for (ShadowLabel* l : {ui.lblCurrentStatus, ui.lblWinsCaption, ui.lblWins, ui.lblCountCaption, ui.lblCurrentCount,
                            ui.lblTrainingCaption, ui.lblTrainingMode, ui.lblPlayerCaption, ui.lblGambler, ui.lblDecks,
                            ui.lblDealerTotal, ui.lblvsCaption, ui.lblPlayerTotal, ui.lblAdvice, ui.lblCurrentBetCaption,
@@ -493,7 +493,7 @@ void frmMain::StatusDoubleClick() {
         tester_->Stop();
         return;
     }
-    if (!game_->st.Debug) return;
+    if (!game_->st.options.Debug) return;
     AutoTestRun::Options options;
     // The run steps aside between decisions, so the window answers (and a
     // double click stops it).
@@ -520,9 +520,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 bool frmMain::FormLoad() {
     GameState& st = game_->st;
     // The status panel's scale: its picture against the width it was laid out for.
-    st.StatusScaleX = ui.picStatus->BaseGeometry().width() / TablePictures::kStatusPanelSize.width();
-    st.StatusScaleY = ui.picStatus->BaseGeometry().height() / TablePictures::kStatusPanelSize.height();
-    if (!ScreenSettings::IsNormalDpi(this)) ScaleStatusPanel(st.StatusScaleX, st.StatusScaleY);
+    const double statusScaleX = ui.picStatus->BaseGeometry().width() / TablePictures::kStatusPanelSize.width();
+    const double statusScaleY = ui.picStatus->BaseGeometry().height() / TablePictures::kStatusPanelSize.height();
+    if (!ScreenSettings::IsNormalDpi(this)) ScaleStatusPanel(statusScaleX, statusScaleY);
     // The side-bet labels are in place; the tiles are painted. The
     // splash stays until the table is on the screen.
     // The felt's picture is what the card library draws on.
@@ -548,7 +548,7 @@ bool frmMain::FormLoad() {
 }
 
 void frmMain::ShowAsStored() {
-    switch (game_->st.WindowState) {
+    switch (game_->st.table.WindowState) {
         case 2:
             showMaximized();
             break;
@@ -627,27 +627,14 @@ bool frmMain::CheckScreenSize() {
 
 bool frmMain::CheckColorDepth() {
     GameState& st = game_->st;
-    switch (ScreenSettings::ScreenColorBits(this)) {
-        case 4:
-            game_->view.ShowMessageBox("Attention",
-                                       "Sorry, " + st.Title +
-                                           " requires a minimum of 256 Colors.\r\n"
-                                           "The game is best enjoyed at 1024 X 768 with High Color.",
-                                       MessageIcon::Warning);
-            st.StartupFailed = true;
-            return false;
-        case 8:
-            st.HighColorDisplay = false;
-            break;
-        case 16:
-        case 24:
-        case 32:
-            st.HighColorDisplay = true;
-            break;
-        default:
-            break;
-    }
-    return true;
+    if (ScreenSettings::ScreenColorBits(this) != 4) return true;
+    game_->view.ShowMessageBox("Attention",
+                               "Sorry, " + st.Title +
+                                   " requires a minimum of 256 Colors.\r\n"
+                                   "The game is best enjoyed at 1024 X 768 with High Color.",
+                               MessageIcon::Warning);
+    st.StartupFailed = true;
+    return false;
 }
 
 // Centred on the screen's available area, never beyond its top left.
@@ -670,8 +657,8 @@ void frmMain::CheckSystem() {
     GameState& st = game_->st;
     try {
         if (!ScreenSettings::HasWaveOutput()) {
-            st.Sounds = 0;
-            st.Music = 0;
+            st.table.Sounds = 0;
+            st.table.Music = 0;
         }
     } catch (...) {
         // The checks only inform; the table plays without them.
@@ -688,13 +675,13 @@ void frmMain::ShowStartUpNotices() {
     RunCommandNow([&] {
         try {
             const bool waveOutput = ScreenSettings::HasWaveOutput();
-            if (st.Colors && ScreenSettings::ScreenColorBits(this) == 8)
+            if (st.options.Colors && ScreenSettings::ScreenColorBits(this) == 8)
                 game_->ShowOptionalMessage("It appears your system is displaying only 256 Colors. \r\n" + st.Title +
                                                " looks best at High Color or better. \r\n"
                                                "You won't see as much detail with only 256 Colors and you may "
                                                "experience some color flashing. ",
                                            2);
-            if (st.NoSoundCard && !waveOutput) game_->ShowOptionalMessage(NoSoundCardNotice(), 4);
+            if (st.options.NoSoundCard && !waveOutput) game_->ShowOptionalMessage(NoSoundCardNotice(), 4);
         } catch (...) {
             // The notices only inform; the table plays without them.
         }
@@ -718,7 +705,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (game_->st.DealerPlaying || CommandRunning()) {
+    if (game_->DealerIsPlaying() || CommandRunning()) {
         event->ignore();
         return;
     }

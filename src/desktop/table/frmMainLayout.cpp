@@ -62,10 +62,10 @@ void frmMain::FormResize() {
     // The window state, kept with the game options.
     if (loaded_) {
         const int16_t state = WindowStateOf(*this);
-        if (state != st.WindowState) {
-            st.WindowState = state;
+        if (state != st.table.WindowState) {
+            st.table.WindowState = state;
             try {
-                SaveSettingOf(*game_, &GameState::WindowState, st.GameOptionsFile);
+                SaveSettingOf(*game_, &GameState::Table::WindowState, st.GameOptionsFile);
             } catch (...) {
                 // The layout goes on without the stored state.
             }

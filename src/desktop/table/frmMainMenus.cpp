@@ -60,7 +60,7 @@ void frmMain::Menu(const std::function<void()>& command) {
         RunCommand(command);
         return;
     }
-    if (game_->st.DealerPlaying || CommandRunning()) return;
+    if (game_->DealerIsPlaying() || CommandRunning()) return;
     RunCommand(command);
 }
 
@@ -130,13 +130,13 @@ void frmMain::SetMenus() {
     item(training, QStringLiteral("Strategy &Drills"), "Star", [this] { RunDrills(*game_, cards_, this); });
     // The exact values beside the advice: a switch kept in the settings.
     QAction* playValues = item(training, QStringLiteral("Show the &Value of Each Play"), "Calc",
-                               [this] { SetShowPlayValues(*game_, !game_->st.ShowPlayValues); });
+                               [this] { SetShowPlayValues(*game_, !game_->st.options.ShowPlayValues); });
     // A checkable item carries no icon: the style draws its check mark in the
     // icon's place, so the item shows whether it is on.
     playValues->setIcon(QIcon());
     playValues->setCheckable(true);
     connect(training, &QMenu::aboutToShow, this,
-            [this, playValues] { playValues->setChecked(game_->st.ShowPlayValues); });
+            [this, playValues] { playValues->setChecked(game_->st.options.ShowPlayValues); });
     QMenu* counting = training->addMenu(MenuIcon(QStringLiteral("Cards")), QStringLiteral("&Card Counting"));
     item(counting, QStringLiteral("Counting &Systems"), "Star", [this] { RunCardCounting(*game_, this); });
     item(counting, QStringLiteral("&Flash Cards"), "Cards", [this] { RunFlashCards(*game_, cards_, this); });
@@ -153,9 +153,9 @@ void frmMain::SetMenus() {
     item(logging, QStringLiteral("S&top Logging"), "Delete", [this] { StopErrorLogging(*game_); });
 
     // F1 opens the table's own topic; Help > Contents the list of every topic.
-    InstallHelpKey(this, QStringLiteral("frmMain"));
+    InstallHelpKey(this, HelpTopicId::Table);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    item(help, QStringLiteral("&Contents..."), "Book", [this] { ShowHelp(QStringLiteral("Contents"), this); });
+    item(help, QStringLiteral("&Contents..."), "Book", [this] { ShowHelp(HelpTopicId::Contents, this); });
     item(help, QStringLiteral("&About ") + title, "Vd", [this, title] { RunAboutBox(this, folder_, title); });
     help->addSeparator();
     item(help, title + QStringLiteral(" on the &Web"), "Globe",
@@ -186,8 +186,8 @@ void frmMain::ScreenColorsCommand() {
     const std::optional<uint32_t> color = ChooseColor(this);
     if (!color) return;
     GameState& st = game_->st;
-    st.ColorStatus = *color;
-    SaveSettingOf(*game_, &GameState::ColorStatus, st.ProgramSettings);
+    st.options.ColorStatus = *color;
+    SaveSettingOf(*game_, &GameState::Options::ColorStatus, st.ProgramSettings);
     game_->ApplyStatusColor(*color);
 }
 

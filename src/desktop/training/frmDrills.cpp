@@ -78,7 +78,7 @@ QLabel* NumberLabel(QWidget* owner, const QString& name, bool rightPlay) {
 }  // namespace
 
 frmDrills::frmDrills(Game& game, QtCardLibrary& cards, QWidget* owner) : QDialog(owner), game_(game), cards_(cards) {
-    InstallHelpKey(this, QStringLiteral("frmDrills"));
+    InstallHelpKey(this, HelpTopicId::StrategyDrills);
     setObjectName(QStringLiteral("frmDrills"));
     setWindowTitle(QStringLiteral("Strategy Drills"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -99,7 +99,7 @@ frmDrills::frmDrills(Game& game, QtCardLibrary& cards, QWidget* owner) : QDialog
 frmDrills::~frmDrills() { cards_.RemoveSurface(CardSurface::Drills); }
 
 void frmDrills::BuildControls() {
-    const QColor front = ColorFromSetting(game_.st.ColorStatus);
+    const QColor front = ColorFromSetting(game_.st.options.ColorStatus);
 
     auto* heading = new QLabel(QString::fromUtf8(kDrillsHeading), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
@@ -174,13 +174,13 @@ void frmDrills::BuildControls() {
     cmdLog_ = new QPushButton(QStringLiteral("&View Error Log"), this);
     cmdLog_->setObjectName(QStringLiteral("cmdLog"));
     cmdLog_->setAutoDefault(false);
-    cmdLog_->setVisible(game_.st.LoggingMode);
+    cmdLog_->setVisible(game_.st.options.LoggingMode);
     connect(cmdLog_, &QPushButton::clicked, this, [this] { RunErrorLog(game_, this); });
     cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setAutoDefault(false);
     connect(cmdClose_, &QPushButton::clicked, this, [this] {
-        if (!game_.st.DealerPlaying) accept();
+        if (!game_.DealerIsPlaying()) accept();
     });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cmdLog_);
@@ -224,7 +224,7 @@ QWidget* frmDrills::BuildScore() {
             grid->addWidget(lblCounter_[made][right], made + 1, right + 1);
         }
     }
-    const QColor front = ColorFromSetting(game_.st.ColorStatus);
+    const QColor front = ColorFromSetting(game_.st.options.ColorStatus);
     auto figure = [score, &front](const QString& name) {
         auto* label = new ShadowText(score, name, QString(), front);
         label->setFont(paint::DejaVu(18, true));
@@ -243,12 +243,12 @@ QWidget* frmDrills::BuildScore() {
 }
 
 void frmDrills::HelpButtonClick() {
-    if (game_.st.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     game_.ShowMessage(DrillsHelpText());
 }
 
 void frmDrills::ActionClicked(int index) {
-    if (game_.st.DealerPlaying || !drill_) return;
+    if (game_.DealerIsPlaying() || !drill_) return;
     try {
         if (index == 0) {
             drill_->DealFirst();
@@ -366,7 +366,7 @@ void frmDrills::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmDrills::closeEvent(QCloseEvent* event) {
-    if (game_.st.DealerPlaying) {
+    if (game_.DealerIsPlaying()) {
         event->ignore();
         return;
     }
@@ -374,8 +374,8 @@ void frmDrills::closeEvent(QCloseEvent* event) {
 }
 
 void RunDrills(Game& game, QtCardLibrary& cards, QWidget* owner) {
-    if (game.st.DealerPlaying) return;
-    if (!game.st.TrainingMode) {
+    if (game.DealerIsPlaying()) return;
+    if (!game.st.options.TrainingMode) {
         game.view.ShowMessageBox("Attention", "Please Select a Basic Strategy.", MessageIcon::Information);
         return;
     }

@@ -13,7 +13,7 @@ namespace vd {
 
 frmErrorLog::frmErrorLog(Game& game, QWidget* owner) : QDialog(owner), game_(game) {
     setObjectName(QStringLiteral("frmErrorLog"));
-    InstallHelpKey(this, QStringLiteral("frmErrorLog"));
+    InstallHelpKey(this, HelpTopicId::ErrorLogging);
     setWindowTitle(QString::fromStdString(ErrorLogCaption(game_)));
 
     txtLog_ = new QPlainTextEdit(this);

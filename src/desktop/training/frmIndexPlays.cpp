@@ -52,7 +52,7 @@ frmIndexPlays::frmIndexPlays(Game& game, QWidget* owner) : QDialog(owner), game_
     bottom->addWidget(close);
     layout->addLayout(bottom);
     resize(720, 520);
-    InstallHelpKey(this, QStringLiteral("frmIndexPlays"));
+    InstallHelpKey(this, HelpTopicId::IndexPlays);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1 && drill_ && !drill_->Empty() && lblQuestion_->text().isEmpty()) NextQuestion();
     });

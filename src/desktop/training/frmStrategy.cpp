@@ -94,7 +94,7 @@ frmStrategy::frmStrategy(Game& game, FileChooser* chooser, QWidget* owner)
       ownChooser_(chooser ? nullptr : std::make_unique<QtFileChooser>(this, game)),
       chooser_(chooser ? *chooser : *ownChooser_),
       editor_(game) {
-    InstallHelpKey(this, QStringLiteral("frmStrategy"));
+    InstallHelpKey(this, HelpTopicId::BasicStrategies);
     setObjectName(QStringLiteral("frmStrategy"));
     setWindowTitle(QStringLiteral("Basic Strategy"));
     BuildControls();
@@ -105,7 +105,7 @@ frmStrategy::frmStrategy(Game& game, FileChooser* chooser, QWidget* owner)
             [this, ticket, cost] {
                 if (ticket != costTicket_) return;
                 answeredTicket_ = ticket;
-                const int decks = std::max<int>(1, game_.st.NumDecks);
+                const int decks = std::max<int>(1, game_.st.table.NumDecks);
                 lblCost_->setText(
                     cost ? QString::fromStdString(StrategyCostLine(*cost, decks))
                          : QStringLiteral("What this strategy costs cannot be worked out for these rules."));
@@ -128,7 +128,7 @@ QLabel* frmStrategy::NameLabel() const { return lblStrategyName_; }
 QLabel* frmStrategy::RowLabel(int row) const { return lblHand_.at(static_cast<size_t>(row - 1)); }
 
 void frmStrategy::BuildControls() {
-    const QColor front = ColorFromSetting(game_.st.ColorStatus);
+    const QColor front = ColorFromSetting(game_.st.options.ColorStatus);
 
     auto* band = new FeltPanel(this, QStringLiteral("picTitle"), 5);
     lblTitle_ = new ShadowText(band, QStringLiteral("lblTitle"), QString(), front);
@@ -206,12 +206,12 @@ void frmStrategy::BuildControls() {
         if (editor_.Use()) accept();
     });
     connect(cmdDontUse_, &QPushButton::clicked, this, [this] {
-        if (game_.st.DealerPlaying) return;
+        if (game_.DealerIsPlaying()) return;
         editor_.StopUsing();
         accept();
     });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] {
-        if (!game_.st.DealerPlaying) reject();
+        if (!game_.DealerIsPlaying()) reject();
     });
 }
 
@@ -280,7 +280,7 @@ QWidget* frmStrategy::BuildLegend() {
 }
 
 void frmStrategy::ShowTable(ShownTable table) {
-    if (game_.st.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     const char* procedure = table == ShownTable::Hard   ? "frmStrategy.cmdHardTotals"
                             : table == ShownTable::Soft ? "frmStrategy.cmdSoftTotals"
                                                         : "frmStrategy.cmdPairs";
@@ -311,10 +311,11 @@ void frmStrategy::SetTable() {
 
 void frmStrategy::AskCost() {
     const GameState& st = game_.st;
-    const int decks = std::max<int>(1, st.NumDecks);
+    const int decks = std::max<int>(1, st.table.NumDecks);
     lblCost_->setText(QStringLiteral("Working out what this strategy costs against the best one..."));
-    costTicket_ = costWorker_->Request(analysis::RulesInForce(st), decks,
-                                       analysis::StrategyTables{st.HardTable, st.SoftTable, st.PairsTable});
+    costTicket_ = costWorker_->Request(
+        analysis::RulesInForce(st), decks,
+        analysis::StrategyTables{st.options.HardTable, st.options.SoftTable, st.options.PairsTable});
 }
 
 void frmStrategy::CellClicked(int index, bool forward) {
@@ -329,25 +330,25 @@ std::string frmStrategy::ChooseFile(bool save) {
     request.InitDir = game_.Folder().FullPath("\\Data");
     request.DialogTitle = save ? kSaveStrategyTitle : kOpenStrategyTitle;
     request.Filter = kStrategyFilter;
-    if (!game_.st.BasicStrategy.empty()) request.FilesInUse.push_back(game_.st.BasicStrategy);
+    if (!game_.st.options.BasicStrategy.empty()) request.FilesInUse.push_back(game_.st.options.BasicStrategy);
     return chooser_.ChooseFile(request);
 }
 
 void frmStrategy::OpenClicked() {
-    if (game_.st.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     const bool opened = editor_.OpenFile(ChooseFile(false));
     SetTable();
     if (opened) AskCost();
 }
 
 void frmStrategy::SaveClicked() {
-    if (game_.st.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     editor_.SaveAs(ChooseFile(true));
     SetTable();
 }
 
 void frmStrategy::GenerateClicked() {
-    if (game_.st.DealerPlaying) return;
+    if (game_.DealerIsPlaying()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool generated = editor_.GenerateForRules();
     QApplication::restoreOverrideCursor();
@@ -357,7 +358,7 @@ void frmStrategy::GenerateClicked() {
 }
 
 void RunStrategyEditor(Game& game, QWidget* owner) {
-    if (game.st.DealerPlaying) return;
+    if (game.DealerIsPlaying()) return;
     frmStrategy editor(game, nullptr, owner);
     editor.exec();
 }

@@ -25,30 +25,31 @@ Rules RulesInForce(const GameState& st) {
     return rules;
 }
 
-Shoe FullShoe(const GameState& st) { return Shoe::Decks(std::max<int>(1, st.NumDecks)); }
+Shoe FullShoe(const GameState& st) { return Shoe::Decks(std::max<int>(1, st.table.NumDecks)); }
 
 std::optional<HandInPlay> CurrentHandInPlay(const GameState& st) {
-    if (!st.HandInProgress || !st.PlayerHands || !st.DealerHand || st.DealerHand->Count() < 1) return std::nullopt;
-    const cHand* current = st.PlayerHands->Item(st.CurrentHand);
+    if (!st.round.HandInProgress || !st.round.PlayerHands || !st.round.DealerHand || st.round.DealerHand->Count() < 1)
+        return std::nullopt;
+    const cHand* current = st.round.PlayerHands->Item(st.round.CurrentHand);
     if (!current || current->Count() < 2) return std::nullopt;
 
     HandInPlay hand;
-    hand.up = RankOf(*st.DealerHand->Item(1));
-    hand.hands = st.PlayerHands->Count();
+    hand.up = RankOf(*st.round.DealerHand->Item(1));
+    hand.hands = st.round.PlayerHands->Count();
     for (const auto& card : current->Cards()) hand.cards.push_back(RankOf(*card));
     hand.tensOfOneRank = current->Item(1)->Name == current->Item(2)->Name;
 
     if (st.Shoe && !st.ReshufflePending) {
         for (const auto& card : st.Shoe->Cards()) ++hand.shoe.counts[RankOf(*card)];
-        for (const auto& card : st.DealerHand->Cards())
+        for (const auto& card : st.round.DealerHand->Cards())
             if (!card->FACEUP) ++hand.shoe.counts[RankOf(*card)];
     } else {
         // The next card comes from a new shoe: all but the cards on the table.
         hand.shoe = FullShoe(st);
         std::vector<int> seen;
-        for (const auto& card : st.DealerHand->Cards())
+        for (const auto& card : st.round.DealerHand->Cards())
             if (card->FACEUP) seen.push_back(RankOf(*card));
-        for (const auto& playerHand : st.PlayerHands->Hands())
+        for (const auto& playerHand : st.round.PlayerHands->Hands())
             for (const auto& card : playerHand->Cards()) seen.push_back(RankOf(*card));
         for (int rank : seen) hand.shoe.counts[rank] = std::max(0, hand.shoe.counts[rank] - 1);
     }

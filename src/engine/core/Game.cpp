@@ -31,18 +31,18 @@ constexpr const char* kCrLf = "\r\n";
 
 // The notice of each optional message number: its settings row fills the
 // field, true while the notice is still to be shown.
-bool GameState::*MessagesFlag(int messageNumber) {
+bool GameState::Options::*MessagesFlag(int messageNumber) {
     switch (messageNumber) {
         case 1:
-            return &GameState::Tours;
+            return &GameState::Options::Tours;
         case 2:
-            return &GameState::Colors;
+            return &GameState::Options::Colors;
         case 3:
-            return &GameState::Resolution;
+            return &GameState::Options::Resolution;
         case 4:
-            return &GameState::NoSoundCard;
+            return &GameState::Options::NoSoundCard;
         case 5:
-            return &GameState::NoCurrentPlayer;
+            return &GameState::Options::NoCurrentPlayer;
         default:
             return nullptr;
     }
@@ -71,7 +71,6 @@ void Game::OpenSettingsStores() {
         st.ProgramSettings.Init(settingsFile);
         st.HouseRulesFile.Init(settingsFile);
         st.GameOptionsFile.Init(settingsFile);
-        st.PlaySetFile.Init(settingsFile);
     } catch (...) {
         ReportCurrentException("theGame.OpenSettingsStores");
     }
@@ -118,17 +117,16 @@ void Game::LoadRulesAndOptions() {
         {"BasicStrategy", defaultStrategyThere ? kDefaultStrategy : ""},
     };
     load(SettingsGroup::ProgramOptions, settings, settingsPath, strategyDefaults);
-    st.AgentEnabled = false;
-    st.AgentChar = 0;
-    step([&] { ApplyStatusColor(st.ColorStatus); });
+    st.options.AgentChar = 0;
+    step([&] { ApplyStatusColor(st.options.ColorStatus); });
 
     // Notices still to be shown.
     load(SettingsGroup::Messages, settings, settingsPath);
 
     // Game options: the current options file, else VDL.DAT itself.
     step([&] {
-        st.GameOptionsFile.Init(st.GameOptions.empty() ? Folder().SettingsFile()
-                                                       : std::filesystem::path(st.GameOptions));
+        st.GameOptionsFile.Init(st.options.GameOptions.empty() ? Folder().SettingsFile()
+                                                               : std::filesystem::path(st.options.GameOptions));
     });
     auto readUnlessSettings = [&](const CIniManager& file) {
         IniSnapshot snapshot = settings;
@@ -140,7 +138,8 @@ void Game::LoadRulesAndOptions() {
     // House rules: the current rules file, else VDL.DAT itself. Then the
     //    side-bet areas the rules offer.
     step([&] {
-        st.HouseRulesFile.Init(st.HouseRules.empty() ? Folder().SettingsFile() : std::filesystem::path(st.HouseRules));
+        st.HouseRulesFile.Init(st.options.HouseRules.empty() ? Folder().SettingsFile()
+                                                             : std::filesystem::path(st.options.HouseRules));
     });
     load(SettingsGroup::HouseRules, readUnlessSettings(st.HouseRulesFile), st.HouseRulesFile.Path());
     step([&] {
@@ -182,7 +181,7 @@ void Game::LoadRulesAndOptions() {
     });
 
     // What the game options dialog's loading adds: the music tracks.
-    step([&] { st.MusicTracks = FindMusicFiles(Folder()); });
+    step([&] { st.table.MusicTracks = FindMusicFiles(Folder()); });
 }
 
 std::vector<std::string> FindMusicFiles(const ProgramFolder& folder) {
@@ -307,9 +306,9 @@ void Game::ShowMessage(const std::string& text, bool inPanel) {
 void Game::ShowOptionalMessage(const std::string& text, int messageNumber) {
     try {
         const bool ticked = view.ShowMessageWindow(text, messageNumber);
-        bool GameState::*flag = MessagesFlag(messageNumber);
+        bool GameState::Options::*flag = MessagesFlag(messageNumber);
         if (!flag) return;
-        st.*flag = !ticked;
+        st.options.*flag = !ticked;
         // Written "True" or "False", as this key always has been.
         const SettingRow& row = *SettingRowOf(flag);
         st.ProgramSettings.SaveSetting(row.section, row.key, !ticked);
@@ -319,7 +318,7 @@ void Game::ShowOptionalMessage(const std::string& text, int messageNumber) {
 }
 
 void Game::ApplyStatusColor(uint32_t color) {
-    st.ColorStatus = color;
+    st.options.ColorStatus = color;
     view.ApplyStatusColor(color);
 }
 
@@ -332,19 +331,20 @@ void Game::UpdateTotals(bool hide) {
 }
 
 std::string Game::PlayerTotalText(bool hide) const {
-    if (st.CurrentHand == 0) return {};
+    if (st.round.CurrentHand == 0) return {};
     if (hide) return " - ";
-    if (!st.PlayerHands || st.CurrentHand < 1 || st.CurrentHand > st.PlayerHands->Count()) return {};
-    const auto& hand = st.PlayerHands->Hands()[static_cast<size_t>(st.CurrentHand - 1)];
+    if (!st.round.PlayerHands || st.round.CurrentHand < 1 || st.round.CurrentHand > st.round.PlayerHands->Count())
+        return {};
+    const auto& hand = st.round.PlayerHands->Hands()[static_cast<size_t>(st.round.CurrentHand - 1)];
     return hand ? HandTotalText(*hand) : std::string();
 }
 
 std::string Game::DealerTotalText(bool hide) const {
     if (hide) return " - ";
-    if (!st.DealerHand || st.DealerHand->Count() == 0) return {};
-    const auto& dealt = st.DealerHand->Cards();
+    if (!st.round.DealerHand || st.round.DealerHand->Count() == 0) return {};
+    const auto& dealt = st.round.DealerHand->Cards();
     if (dealt.size() == 1 || !dealt[1]->FACEUP) return std::to_string(dealt[0]->Value);
-    return HandTotalText(*st.DealerHand);
+    return HandTotalText(*st.round.DealerHand);
 }
 
 // --- locale, sounds, pauses, money ---------------------------------------------
@@ -362,12 +362,12 @@ void Game::ReadLocaleFormats() {
     }
     if (decimalSeparator.empty() || decimalSeparator[0] == '\0') decimalSeparator = ".";
     if (Trim(currencySymbol).empty()) currencySymbol = "$";
-    st.DecimalSeparator = Capped(decimalSeparator, 99);
-    st.CurrencySymbol = Capped(currencySymbol, 99);
+    st.options.DecimalSeparator = Capped(decimalSeparator, 99);
+    st.options.CurrencySymbol = Capped(currencySymbol, 99);
 }
 
 void Game::PlaySoundIfOn(const std::string& soundFile) {
-    if (st.Sounds == 1) view.PlaySound(soundFile);
+    if (st.table.Sounds == 1) view.PlaySound(soundFile);
 }
 
 void Game::PauseFor(int32_t milliseconds) {
@@ -378,7 +378,7 @@ std::string Game::CurrencyText(Money amount) const {
     // The smallest 64-bit number has no positive counterpart: its digits are
     // taken from the unsigned magnitude.
     const uint64_t magnitude = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
-    return (amount < 0 ? "-" : "") + st.CurrencySymbol + std::to_string(magnitude);
+    return (amount < 0 ? "-" : "") + st.options.CurrencySymbol + std::to_string(magnitude);
 }
 
 // --- construction ------------------------------------------------------------
@@ -394,12 +394,12 @@ Game::Game(Ports ports, ProgramFolder folder)
 Game::~Game() = default;
 
 void ApplyDealSpeed(GameState& st) {
-    if (st.DealSpeed == "Slow") {
-        st.LongPause = 2000, st.MediumPause = 1000, st.ShortPause = 200;
-    } else if (st.DealSpeed == "Normal") {
-        st.LongPause = 1000, st.MediumPause = 500, st.ShortPause = 100;
-    } else if (st.DealSpeed == "Fast") {
-        st.LongPause = 500, st.MediumPause = 250, st.ShortPause = 50;
+    if (st.table.DealSpeed == "Slow") {
+        st.table.LongPause = 2000, st.table.MediumPause = 1000, st.table.ShortPause = 200;
+    } else if (st.table.DealSpeed == "Normal") {
+        st.table.LongPause = 1000, st.table.MediumPause = 500, st.table.ShortPause = 100;
+    } else if (st.table.DealSpeed == "Fast") {
+        st.table.LongPause = 500, st.table.MediumPause = 250, st.table.ShortPause = 50;
     }
 }
 

@@ -45,6 +45,9 @@ public:
     ErrorReporter& errors;
     RandomSource& random;
     const ProgramFolder& Folder() const { return folder_; }
+    // True while the dealer plays out the round: the windows take no command
+    // then (and do not close), as the round is finished by the dealer alone.
+    bool DealerIsPlaying() const { return st.round.DealerPlaying; }
 
     // --- what the layers above the core do for it -------------------------
     // The game session (the table, the player's file, training and counting

@@ -26,7 +26,7 @@ const std::vector<SettingField>& HandFields() {
 
 }  // namespace
 
-std::string ChangeNote(const GameState& st) { return st.HandInProgress ? kChangeWaitsForNextDeal : ""; }
+std::string ChangeNote(const GameState& st) { return st.round.HandInProgress ? kChangeWaitsForNextDeal : ""; }
 
 HandSettingValues HandSettingValues::Of(const GameState& st) {
     HandSettingValues held;
@@ -48,7 +48,7 @@ void WaitingSettings::TakeEffect(GameState& st) {
 
 SettingsChange::SettingsChange(Game& game) : game_(game) {
     GameState& st = game_.st;
-    if (st.HandInProgress)
+    if (st.round.HandInProgress)
         handValues_ = HandSettingValues::Of(st);
     else
         game_.waitingSettings.TakeEffect(st);  // the next deal has not come, but the hand it waited for is over
@@ -58,7 +58,7 @@ SettingsChange::~SettingsChange() {
     GameState& st = game_.st;
     // A change that began during a hand ended by it (a play set's new game)
     // is in force already.
-    if (!handValues_ || !st.HandInProgress) return;
+    if (!handValues_ || !st.round.HandInProgress) return;
     HandSettingValues changed = HandSettingValues::Of(st);
     if (changed == *handValues_) {
         game_.waitingSettings.Drop();  // back to the hand's own settings: nothing waits
@@ -68,6 +68,6 @@ SettingsChange::~SettingsChange() {
     handValues_->ApplyTo(st);
 }
 
-bool SettingsChange::WaitsForNextDeal() const { return game_.st.HandInProgress; }
+bool SettingsChange::WaitsForNextDeal() const { return game_.st.round.HandInProgress; }
 
 }  // namespace vd

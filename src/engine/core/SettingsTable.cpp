@@ -30,7 +30,8 @@ SettingRow Whole(G group, const char* section, const char* key, const char* defa
                  SettingField field, SettingAdjust adjust = SettingAdjust::None) {
     return {group, section, key, K::Whole, defaultText, min, max, field, adjust};
 }
-SettingRow Switch01(G group, const char* section, const char* key, const char* defaultText, int16_t GameState::*field) {
+SettingRow Switch01(G group, const char* section, const char* key, const char* defaultText,
+                    int16_t GameState::Table::*field) {
     return Whole(group, section, key, defaultText, Switch::Off, Switch::On, field);
 }
 SettingRow Other(G group, const char* section, const char* key, K kind, const char* defaultText, SettingField field,
@@ -87,55 +88,56 @@ const std::vector<SettingRow>& Rows() {
         // --- VDL.DAT, Options: the files and modes in use -------------------------
         // TrainingMode and BasicStrategy default to the shipped strategy when
         // its file is there (LoadRulesAndOptions passes those defaults).
-        Other(G::ProgramOptions, kOptions, "TrainingMode", K::Flag, "False", &S::TrainingMode),
-        Other(G::ProgramOptions, kOptions, "BasicStrategy", K::Reference, "", &S::BasicStrategy),
+        Other(G::ProgramOptions, kOptions, "TrainingMode", K::Flag, "False", &S::Options::TrainingMode),
+        Other(G::ProgramOptions, kOptions, "BasicStrategy", K::Reference, "", &S::Options::BasicStrategy),
         // The animated character is gone: read, then always 0.
-        Whole(G::ProgramOptions, kOptions, "AgentChar", "1", kInt16Min, kInt16Max, &S::AgentChar),
-        Other(G::ProgramOptions, kOptions, "HouseRules", K::Reference, "", &S::HouseRules),
-        Other(G::ProgramOptions, kOptions, "GameOptions", K::Reference, "", &S::GameOptions),
-        Other(G::ProgramOptions, kOptions, "CountingMode", K::Flag, "False", &S::CountingMode),
-        Other(G::ProgramOptions, kOptions, "CountingSystem", K::Reference, "", &S::CountingSystem),
-        Other(G::ProgramOptions, kOptions, "Debug", K::YesNo, "FALSE", &S::Debug),
-        Other(G::ProgramOptions, kOptions, "PlaySet", K::Reference, "", &S::PlaySet),
-        Other(G::ProgramOptions, kOptions, "ColorStatus", K::Color, "65535", &S::ColorStatus),
-        Other(G::ProgramOptions, kOptions, "ShowPlayValues", K::Flag, "False", &S::ShowPlayValues),
+        Whole(G::ProgramOptions, kOptions, "AgentChar", "1", kInt16Min, kInt16Max, &S::Options::AgentChar),
+        Other(G::ProgramOptions, kOptions, "HouseRules", K::Reference, "", &S::Options::HouseRules),
+        Other(G::ProgramOptions, kOptions, "GameOptions", K::Reference, "", &S::Options::GameOptions),
+        Other(G::ProgramOptions, kOptions, "CountingMode", K::Flag, "False", &S::Options::CountingMode),
+        Other(G::ProgramOptions, kOptions, "CountingSystem", K::Reference, "", &S::Options::CountingSystem),
+        Other(G::ProgramOptions, kOptions, "Debug", K::YesNo, "FALSE", &S::Options::Debug),
+        Other(G::ProgramOptions, kOptions, "PlaySet", K::Reference, "", &S::Options::PlaySet),
+        Other(G::ProgramOptions, kOptions, "ColorStatus", K::Color, "65535", &S::Options::ColorStatus),
+        Other(G::ProgramOptions, kOptions, "ShowPlayValues", K::Flag, "False", &S::Options::ShowPlayValues),
 
         // --- VDL.DAT, Messages: true while the notice is still to be shown --------
-        Other(G::Messages, kMessages, "Tours", K::YesNo, "TRUE", &S::Tours),
-        Other(G::Messages, kMessages, "Colors", K::YesNo, "TRUE", &S::Colors),
-        Other(G::Messages, kMessages, "Resolution", K::YesNo, "TRUE", &S::Resolution),
-        Other(G::Messages, kMessages, "NoSoundCard", K::YesNo, "TRUE", &S::NoSoundCard),
-        Other(G::Messages, kMessages, "NoCurrentPlayer", K::YesNo, "TRUE", &S::NoCurrentPlayer),
+        Other(G::Messages, kMessages, "Tours", K::YesNo, "TRUE", &S::Options::Tours),
+        Other(G::Messages, kMessages, "Colors", K::YesNo, "TRUE", &S::Options::Colors),
+        Other(G::Messages, kMessages, "Resolution", K::YesNo, "TRUE", &S::Options::Resolution),
+        Other(G::Messages, kMessages, "NoSoundCard", K::YesNo, "TRUE", &S::Options::NoSoundCard),
+        Other(G::Messages, kMessages, "NoCurrentPlayer", K::YesNo, "TRUE", &S::Options::NoCurrentPlayer),
 
         // --- VDL.DAT, CurrentGambler: the player's name opens the player's file ---
         Other(G::CurrentPlayer, kCurrentGambler, "CurrentGambler", K::Text, "None", std::monostate{}),
 
         // --- game options, in the order a save writes them ------------------------
-        Whole(G::GameOptions, kOptions, "NumDecks", "1", 1, 8, &S::NumDecks, SettingAdjust::DeckCount),
+        Whole(G::GameOptions, kOptions, "NumDecks", "1", 1, 8, &S::Table::NumDecks, SettingAdjust::DeckCount),
         // Seats at the table; kept and written back, no effect on play.
-        Whole(G::GameOptions, kOptions, "NumPlayers", "1", 1, 7, &S::NumPlayers),
-        Whole(G::GameOptions, kOptions, "DeckBack", "6", 1, 6, &S::DeckBack),
-        Other(G::GameOptions, kOptions, "DealSpeed", K::Text, "Fast", &S::DealSpeed),
-        Whole(G::GameOptions, kOptions, "TableMin", "5", 1, 9999, &S::TableMin),
-        Whole(G::GameOptions, kOptions, "TableMax", "100000", 1, 100000, &S::TableMax, SettingAdjust::CapAtMax),
-        Whole(G::GameOptions, kOptions, "BetIncrement", "5", 1, 1000, &S::BetIncrement),
-        Switch01(G::GameOptions, kOptions, "Sounds", "1", &S::Sounds),
-        Switch01(G::GameOptions, kOptions, "WinLoseSounds", "0", &S::WinLoseSounds),
+        Whole(G::GameOptions, kOptions, "NumPlayers", "1", 1, 7, &S::Table::NumPlayers),
+        Whole(G::GameOptions, kOptions, "DeckBack", "6", 1, 6, &S::Table::DeckBack),
+        Other(G::GameOptions, kOptions, "DealSpeed", K::Text, "Fast", &S::Table::DealSpeed),
+        Whole(G::GameOptions, kOptions, "TableMin", "5", 1, 9999, &S::Table::TableMin),
+        Whole(G::GameOptions, kOptions, "TableMax", "100000", 1, 100000, &S::Table::TableMax, SettingAdjust::CapAtMax),
+        Whole(G::GameOptions, kOptions, "BetIncrement", "5", 1, 1000, &S::Table::BetIncrement),
+        Switch01(G::GameOptions, kOptions, "Sounds", "1", &S::Table::Sounds),
+        Switch01(G::GameOptions, kOptions, "WinLoseSounds", "0", &S::Table::WinLoseSounds),
         Other(G::GameOptions, kOptions, "UseWizard", K::Fixed, "0", std::monostate{}),
-        Switch01(G::GameOptions, kOptions, "ToughHands", "0", &S::ToughHands),
-        Switch01(G::GameOptions, kOptions, "ShowHandTotals", "1", &S::ShowHandTotals),
-        Other(G::GameOptions, kOptions, "ShufflePointText", K::Text, "1/3 Cards Remaining", &S::ShufflePointText),
-        Switch01(G::GameOptions, kOptions, "Music", "1", &S::Music),
-        Other(G::GameOptions, kOptions, "MusicFile", K::MusicReference, "\\Sounds\\Echoes.mid", &S::MusicFile),
-        Switch01(G::GameOptions, kOptions, "MusicPause", "1", &S::MusicPause),
-        Switch01(G::GameOptions, kOptions, "RandomizeTracks", "1", &S::RandomizeTracks),
-        Switch01(G::GameOptions, kOptions, "LetItRide", "0", &S::LetItRide),
-        Switch01(G::GameOptions, kOptions, "LeaveCardsOnTable", "0", &S::LeaveCardsOnTable),
-        Switch01(G::GameOptions, kOptions, "HideBlackJackMessages", "0", &S::HideBlackJackMessages),
+        Switch01(G::GameOptions, kOptions, "ToughHands", "0", &S::Table::ToughHands),
+        Switch01(G::GameOptions, kOptions, "ShowHandTotals", "1", &S::Table::ShowHandTotals),
+        Other(G::GameOptions, kOptions, "ShufflePointText", K::Text, "1/3 Cards Remaining",
+              &S::Table::ShufflePointText),
+        Switch01(G::GameOptions, kOptions, "Music", "1", &S::Table::Music),
+        Other(G::GameOptions, kOptions, "MusicFile", K::MusicReference, "\\Sounds\\Echoes.mid", &S::Table::MusicFile),
+        Switch01(G::GameOptions, kOptions, "MusicPause", "1", &S::Table::MusicPause),
+        Switch01(G::GameOptions, kOptions, "RandomizeTracks", "1", &S::Table::RandomizeTracks),
+        Switch01(G::GameOptions, kOptions, "LetItRide", "0", &S::Table::LetItRide),
+        Switch01(G::GameOptions, kOptions, "LeaveCardsOnTable", "0", &S::Table::LeaveCardsOnTable),
+        Switch01(G::GameOptions, kOptions, "HideBlackJackMessages", "0", &S::Table::HideBlackJackMessages),
         // Kept in the same section by the logging mode and the table window.
-        LoadedOnly(Other(G::GameOptions, kOptions, "LoggingMode", K::YesNo, "FALSE", &S::LoggingMode)),
+        LoadedOnly(Other(G::GameOptions, kOptions, "LoggingMode", K::YesNo, "FALSE", &S::Options::LoggingMode)),
         LoadedOnly(Whole(G::GameOptions, kOptions, "WindowState", "0", WindowShow::Normal, WindowShow::Maximized,
-                         &S::WindowState)),
+                         &S::Table::WindowState)),
 
         // --- house rules, in the order a save writes them -------------------------
         Rule("SplitBase", "2", SplitBase::ByValue, SplitBase::ByIndex, kSplitBase),
@@ -166,6 +168,52 @@ const std::vector<SettingRow>& Rows() {
                Numbered<BlackJackPayout, &HouseRules::blackjackPays, BlackJackPays::ThreeToTwo>()),
     };
     return rows;
+}
+
+// --- the state's fields -------------------------------------------------------
+
+// The value type and group of a member pointer into one of the state's groups.
+template <typename Member>
+struct MemberOf;
+template <typename Value, typename Group>
+struct MemberOf<Value Group::*> {
+    using ValueType = Value;
+    using GroupType = Group;
+};
+
+// The group of the state (const or not) that holds members of Group.
+template <typename Group, typename State>
+auto& GroupIn(State& st) {
+    if constexpr (std::is_same_v<Group, GameState::Options>)
+        return st.options;
+    else
+        return st.table;
+}
+
+// The field a row fills, when it holds a Value; null for a row of another
+// type or of no field.
+template <typename Value, typename State>
+auto FieldIn(State& st, const SettingField& field) {
+    using Result = std::conditional_t<std::is_const_v<State>, const Value*, Value*>;
+    return std::visit(
+        [&](const auto& member) -> Result {
+            using Member = std::decay_t<decltype(member)>;
+            if constexpr (std::is_member_object_pointer_v<Member>) {
+                using Of = MemberOf<Member>;
+                if constexpr (std::is_same_v<typename Of::ValueType, Value>)
+                    return &(GroupIn<typename Of::GroupType>(st).*member);
+            }
+            return nullptr;
+        },
+        field);
+}
+
+// The field of a row whose kind says it holds a Value.
+template <typename Value, typename State>
+auto& FieldOf(State& st, const SettingRow& row) {
+    auto* field = FieldIn<Value>(st, row.field);
+    if (!field) throw std::logic_error(std::string("the settings row ") + row.key + " fills no field of its kind");
+    return *field;
 }
 
 // A value that could not be taken: the number and text of its report.
@@ -239,10 +287,10 @@ void Apply(Game& game, const SettingRow& row, std::string_view text) {
     switch (row.kind) {
         case K::Whole: {
             const int64_t number = WholeInRange(row, text);
-            if (auto field16 = std::get_if<int16_t GameState::*>(&row.field))
-                st.** field16 = static_cast<int16_t>(number);
-            else if (auto field32 = std::get_if<int32_t GameState::*>(&row.field))
-                st.** field32 = static_cast<int32_t>(number);
+            if (int16_t* field16 = FieldIn<int16_t>(st, row.field))
+                *field16 = static_cast<int16_t>(number);
+            else if (int32_t* field32 = FieldIn<int32_t>(st, row.field))
+                *field32 = static_cast<int32_t>(number);
             return;
         }
         case K::Flag: {
@@ -252,14 +300,14 @@ void Apply(Game& game, const SettingRow& row, std::string_view text) {
             } catch (const VerdelleError&) {
                 Refuse(ErrorNumber::TypeMismatch, "is neither yes nor no");
             }
-            st.*std::get<bool GameState::*>(row.field) = value;
+            FieldOf<bool>(st, row) = value;
             return;
         }
         case K::YesNo:
-            st.*std::get<bool GameState::*>(row.field) = YesNoValue(text);
+            FieldOf<bool>(st, row) = YesNoValue(text);
             return;
         case K::Text:
-            if (auto field = std::get_if<std::string GameState::*>(&row.field)) st.** field = std::string(text);
+            if (std::string* field = FieldIn<std::string>(st, row.field)) *field = std::string(text);
             return;
         case K::Reference:
         case K::MusicReference: {
@@ -271,11 +319,11 @@ void Apply(Game& game, const SettingRow& row, std::string_view text) {
                     Refuse(error.Number(), error.what());
                 }
             }
-            st.*std::get<std::string GameState::*>(row.field) = full;
+            FieldOf<std::string>(st, row) = full;
             return;
         }
         case K::Color:
-            st.*std::get<uint32_t GameState::*>(row.field) = ColorValue(text);
+            FieldOf<uint32_t>(st, row) = ColorValue(text);
             return;
         case K::Fixed:
             return;
@@ -314,11 +362,12 @@ void TakeStoredOrDefault(const SettingRow& row, const std::string& stored, const
 // Table limits that leave no bet possible take their defaults together.
 void CheckTableLimits(Game& game, std::vector<SettingProblem>& problems) {
     GameState& st = game.st;
-    if (st.TableMin <= st.TableMax) return;
-    problems.push_back({"TableMin", ErrorNumber::InvalidPropertyValue,
-                        "The table minimum " + std::to_string(st.TableMin) + " is above the table maximum " +
-                            std::to_string(st.TableMax) + " (section Options); the defaults 5 and 100000 are used",
-                        std::to_string(st.TableMin), "is above the table maximum " + std::to_string(st.TableMax)});
+    if (st.table.TableMin <= st.table.TableMax) return;
+    problems.push_back(
+        {"TableMin", ErrorNumber::InvalidPropertyValue,
+         "The table minimum " + std::to_string(st.table.TableMin) + " is above the table maximum " +
+             std::to_string(st.table.TableMax) + " (section Options); the defaults 5 and 100000 are used",
+         std::to_string(st.table.TableMin), "is above the table maximum " + std::to_string(st.table.TableMax)});
     const SettingRow* minimum = FindSettingRow(G::GameOptions, "TableMin");
     const SettingRow* maximum = FindSettingRow(G::GameOptions, "TableMax");
     Apply(game, *minimum, minimum->defaultText);
@@ -329,30 +378,30 @@ std::string SavedText(const Game& game, const SettingRow& row) {
     const GameState& st = game.st;
     switch (row.kind) {
         case K::Whole:
-            if (auto field16 = std::get_if<int16_t GameState::*>(&row.field)) return std::to_string(st.**field16);
-            if (auto field32 = std::get_if<int32_t GameState::*>(&row.field)) return std::to_string(st.**field32);
+            if (const int16_t* field16 = FieldIn<int16_t>(st, row.field)) return std::to_string(*field16);
+            if (const int32_t* field32 = FieldIn<int32_t>(st, row.field)) return std::to_string(*field32);
             if (auto rule = std::get_if<RuleCode>(&row.field)) return std::to_string(rule->code(st.rules));
             return row.defaultText;
         case K::Flag:
-            return st.*std::get<bool GameState::*>(row.field) ? "True" : "False";
+            return FieldOf<bool>(st, row) ? "True" : "False";
         case K::YesNo:
-            return st.*std::get<bool GameState::*>(row.field) ? "TRUE" : "FALSE";
+            return FieldOf<bool>(st, row) ? "TRUE" : "FALSE";
         case K::Text:
-            if (auto field = std::get_if<std::string GameState::*>(&row.field)) return st.**field;
+            if (const std::string* field = FieldIn<std::string>(st, row.field)) return *field;
             return row.defaultText;
         case K::Reference: {
-            const std::string& full = st.*std::get<std::string GameState::*>(row.field);
+            const std::string& full = FieldOf<std::string>(st, row);
             return full.empty() ? std::string() : game.Folder().StoredReference(full);
         }
         case K::MusicReference: {
             // The program folder alone stands for no music file.
-            const std::string& full = st.*std::get<std::string GameState::*>(row.field);
+            const std::string& full = FieldOf<std::string>(st, row);
             if (full.empty() || full == game.Folder().RootText()) return {};
             return game.Folder().StoredReference(full);
         }
         case K::Color: {
             // Written back in the form it is read: system colours negative.
-            const uint32_t color = st.*std::get<uint32_t GameState::*>(row.field);
+            const uint32_t color = FieldOf<uint32_t>(st, row);
             const auto asSigned = static_cast<int32_t>(color);
             return asSigned < 0 ? std::to_string(asSigned) : std::to_string(color);
         }
@@ -443,7 +492,7 @@ std::vector<SettingProblem> LoadSettingsGroup(Game& game, SettingsGroup group, c
         } catch (const ValueRefused&) {
             // A default that cannot be taken (a stored default leading out
             // of the program folder) leaves the field empty.
-            if (auto text = std::get_if<std::string GameState::*>(&row->field)) game.st.** text = {};
+            if (std::string* text = FieldIn<std::string>(game.st, row->field)) text->clear();
         }
     }
     if (group == G::GameOptions) CheckTableLimits(game, problems);
@@ -459,7 +508,7 @@ std::optional<SettingValue> FieldValue(const GameState& st, const SettingField& 
             } else if constexpr (std::is_same_v<Member, RuleCode>) {
                 return SettingValue(member.code(st.rules));
             } else {
-                return SettingValue(st.*member);
+                return SettingValue(GroupIn<typename MemberOf<Member>::GroupType>(st).*member);
             }
         },
         field);
@@ -472,8 +521,9 @@ void SetFieldValue(GameState& st, const SettingField& field, const SettingValue&
             if constexpr (std::is_same_v<Member, RuleCode>) {
                 if (const int16_t* code = std::get_if<int16_t>(&value)) member.take(st.rules, *code);
             } else if constexpr (!std::is_same_v<Member, std::monostate>) {
-                using Value = std::remove_reference_t<decltype(st.*member)>;
-                if (const Value* held = std::get_if<Value>(&value)) st.*member = *held;
+                using Value = typename MemberOf<Member>::ValueType;
+                if (const Value* held = std::get_if<Value>(&value))
+                    GroupIn<typename MemberOf<Member>::GroupType>(st).*member = *held;
             }
         },
         field);

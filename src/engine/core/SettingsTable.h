@@ -59,8 +59,13 @@ struct RuleCode {
     auto operator<=>(const RuleCode&) const = default;
 };
 
-using SettingField = std::variant<std::monostate, int16_t GameState::*, int32_t GameState::*, bool GameState::*,
-                                  std::string GameState::*, uint32_t GameState::*, RuleCode>;
+// The field of the game state a row fills: a member of the program options
+// or of the table's options (&GameState::Table::NumDecks), of one of the
+// types a setting holds, or a house rule by its code.
+template <typename... Value>
+using SettingFieldOf =
+    std::variant<std::monostate, Value GameState::Options::*..., Value GameState::Table::*..., RuleCode>;
+using SettingField = SettingFieldOf<int16_t, int32_t, bool, std::string, uint32_t>;
 
 struct SettingRow {
     SettingsGroup group;

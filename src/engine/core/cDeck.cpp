@@ -57,7 +57,7 @@ void cDeck::NewDeck(bool keepTableCards) {
     if (!IsPractice()) game_.view.ShowCutCard(false);
     cards_.clear();
     shuffleIndex_.assign(static_cast<size_t>(totalCards_) + 1, 0);
-    st.RunningCount = st.StartCount;
+    st.RunningCount = st.options.StartCount;
     SetShufflePoint();
 
     int32_t number = 0;
@@ -76,13 +76,13 @@ void cDeck::NewDeck(bool keepTableCards) {
 void cDeck::SetShufflePoint() {
     GameState& st = game_.st;
     for (const auto& choice : kShufflePoints) {
-        if (st.ShufflePointText != choice.text) continue;
+        if (st.table.ShufflePointText != choice.text) continue;
         const int32_t point = choice.divisor > 0 ? DivideHalfEven(totalCards_, choice.divisor) : choice.cards;
         if (IsPractice()) {
             ownShufflePoint_ = point;
             return;
         }
-        st.ShufflePoint = point;
+        st.table.ShufflePoint = point;
         game_.view.SetShuffleMarker(choice.marker);
         return;
     }
@@ -93,7 +93,7 @@ std::unique_ptr<cCard> cDeck::NewCard(int16_t faceValue, int16_t suit, int32_t n
     const GameState& st = game_.st;
     auto card = std::make_unique<cCard>(cCard::Make(faceValue, suit));
     card->AbsoluteIndex = "C" + std::to_string(number);
-    if (st.CountingMode) card->Count = st.CountValues.at(static_cast<size_t>(card->Value));
+    if (st.options.CountingMode) card->Count = st.options.CountValues.at(static_cast<size_t>(card->Value));
     return card;
 }
 
@@ -121,11 +121,11 @@ void cDeck::Shuffle() {
 
 void cDeck::RemoveTableCards() {
     const GameState& st = game_.st;
-    if (IsPractice() || st.FlashCardsOpen || !st.PlayerHands || !st.DealerHand) return;
+    if (IsPractice() || st.FlashCardsOpen || !st.round.PlayerHands || !st.round.DealerHand) return;
     std::unordered_set<std::string> onTable;
-    for (const auto& hand : st.PlayerHands->Hands())
+    for (const auto& hand : st.round.PlayerHands->Hands())
         for (const auto& card : hand->Cards()) onTable.insert(card->AbsoluteIndex);
-    for (const auto& card : st.DealerHand->Cards()) onTable.insert(card->AbsoluteIndex);
+    for (const auto& card : st.round.DealerHand->Cards()) onTable.insert(card->AbsoluteIndex);
     std::erase_if(cards_, [&](const std::unique_ptr<cCard>& card) { return onTable.contains(card->AbsoluteIndex); });
 }
 
@@ -149,7 +149,7 @@ std::unique_ptr<cCard> cDeck::TakeCard(const std::string* rankName) {
     GameState& st = game_.st;
     bool& reshufflePending = IsPractice() ? ownReshufflePending_ : st.ReshufflePending;
     if (cards_.empty() || reshufflePending) {
-        st.RunningCount = st.StartCount;
+        st.RunningCount = st.options.StartCount;
         NewDeck(true);
         reshufflePending = false;
     }
@@ -191,20 +191,20 @@ std::unique_ptr<cCard> cDeck::DealCardOut(std::unique_ptr<cCard> card, int32_t x
     if (!noSound) game_.PlaySoundIfOn("\\setcard.wav");
     game_.cards.SetCardStatus(card->Absolute, faceUp);
     game_.cards.DealCard(pictureBox_, card->Absolute, x, y, owner);
-    if (!st.NoDealPause) game_.PauseFor(st.ShortPause);
+    if (!st.NoDealPause) game_.PauseFor(st.table.ShortPause);
     if (x + kCardWidth > kChipAreaLeft && y + kCardHeight > kChipAreaTop) {
         // The card reaches over the chip area, which is painted separately.
         game_.cards.DrawCard(CardSurface::ChipArea, card->Absolute, x - kChipAreaLeft, y - kChipAreaTop);
-        st.CardOnChipArea = true;
+        st.round.CardOnChipArea = true;
     }
     card->CurX = x;
     card->CurY = y;
     if (!st.FlashCardsOpen) DrawFillBar();
-    if (st.CountingMode && faceUp == 1) {
+    if (st.options.CountingMode && faceUp == 1) {
         st.RunningCount += card->Count;
         if (st.Shoe && !st.FlashCardsOpen && !IsPractice()) game_.UpdateCurrentCount();
     }
-    if (st.Shoe && !IsPractice()) game_.view.ShowCutCard(st.ShufflePoint >= st.Shoe->CardsRemaining());
+    if (st.Shoe && !IsPractice()) game_.view.ShowCutCard(st.table.ShufflePoint >= st.Shoe->CardsRemaining());
     return card;
 }
 

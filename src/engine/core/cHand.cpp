@@ -63,9 +63,9 @@ void cHand::Payout(bool blackjack) {
     bet_ = static_cast<float>(
         RoundTo(static_cast<double>(bet_) * (blackjack ? 1.0 + PayoutRatio(st.rules.blackjackPays) : 2.0), 0));
     game_.DrawBettedChips();
-    st.Bet = st.BettedChips ? st.BettedChips->TotalValue() : 0;
-    game_.view.SetBetText(game_.CurrencyText(st.Bet));
-    st.BetPlaced = false;
+    st.round.Bet = st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0;
+    game_.view.SetBetText(game_.CurrencyText(st.round.Bet));
+    st.round.BetPlaced = false;
     game_.PlaySoundIfOn("\\setchips.wav");
     game_.RecordOutcome(Outcome::Win, false);
     if (st.TrainingLog) st.TrainingLog->Add(" === Hand.Payout === ");
@@ -82,7 +82,7 @@ void cHand::PayIn(int16_t kind) {
     if (st.TrainingLog) st.TrainingLog->Add(std::string("Hand.PayIn ") + " === " + std::to_string(Bet()) + " === ");
     game_.PlaySoundIfOn("\\setchips.wav");
     game_.DrawBettedChips();
-    st.ChipsLeftOnFelt = false;
+    st.round.ChipsLeftOnFelt = false;
     game_.RecordOutcome(Outcome::Loss, false);
 }
 

@@ -74,13 +74,13 @@ void WriteValues(const std::filesystem::path& file, const CountingSystemValues& 
 // A chosen name that names no file: the chooser was cancelled, or handed
 // back its folder alone.
 std::string TrainingCaptionWhenCounting(const GameState& st) {
-    if (st.LoggingMode) return "Error Logging";
-    return st.TrainingMode ? "Basic/Counting" : "Counting";
+    if (st.options.LoggingMode) return "Error Logging";
+    return st.options.TrainingMode ? "Basic/Counting" : "Counting";
 }
 
 std::string TrainingCaptionWithoutCounting(const GameState& st) {
-    if (st.LoggingMode) return "Error Logging";
-    return st.TrainingMode ? "Basic" : "OFF";
+    if (st.options.LoggingMode) return "Error Logging";
+    return st.options.TrainingMode ? "Basic" : "OFF";
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void WriteCountingSystemFile(const std::string& fullPath, const CountingSystemVa
 
 void OpenCountingEditor(Game& game, CountingEditor& editor) {
     editor = CountingEditor{};
-    if (game.st.CountingMode) LoadCountingSystem(game, editor, game.st.CountingSystem);
+    if (game.st.options.CountingMode) LoadCountingSystem(game, editor, game.st.options.CountingSystem);
 }
 
 void LoadCountingSystem(Game& game, CountingEditor& editor, const std::string& chosenFile) {
@@ -128,9 +128,9 @@ void LoadCountingSystem(Game& game, CountingEditor& editor, const std::string& c
         if (NamesNoFile(chosenFile)) {
             // Only the mode in memory: the stored settings and the status
             // label stay as they are until the user uses or stops a system.
-            game.st.CountingSystem = chosenFile;
+            game.st.options.CountingSystem = chosenFile;
             editor.nameLine = "Name: None";
-            game.st.CountingMode = false;
+            game.st.options.CountingMode = false;
             return;
         }
         // Read whole before anything changes: a file that is not a counting
@@ -139,7 +139,7 @@ void LoadCountingSystem(Game& game, CountingEditor& editor, const std::string& c
         // under this file's name.
         CountingSystemValues read;
         ReadValues(ReadSystemFile(NativePath(game, chosenFile)), read);
-        game.st.CountingSystem = chosenFile;
+        game.st.options.CountingSystem = chosenFile;
         editor.values = read;
         editor.nameLine = "Name: " + FileTitle(chosenFile);
     } catch (...) {
@@ -149,7 +149,7 @@ void LoadCountingSystem(Game& game, CountingEditor& editor, const std::string& c
 
 void SaveCountingSystem(Game& game, CountingEditor& editor, const std::string& chosenFile) {
     try {
-        game.st.CountingSystem = chosenFile;
+        game.st.options.CountingSystem = chosenFile;
         if (chosenFile.empty()) return;
         WriteValues(NativePath(game, chosenFile), editor.values);
         editor.nameLine = "System: " + FileTitle(chosenFile);
@@ -163,34 +163,35 @@ void RecountShoe(Game& game) {
     // The shoe hands out its cards as const pointers-to-owner, not const
     // cards: a card's count is not part of the shoe's order.
     for (const auto& card : game.st.Shoe->Cards()) {
-        if (card && card->Value >= 1 && card->Value <= 10) card->Count = game.st.CountValues[card->Value];
+        if (card && card->Value >= 1 && card->Value <= 10) card->Count = game.st.options.CountValues[card->Value];
     }
 }
 
 void ApplyCountingSystem(Game& game, const CountingSystemValues& system) {
     GameState& st = game.st;
-    st.CountingMode = true;
-    st.StartCount = system.StartCount;
-    st.CountValues = system.Values;
-    st.CountValues[0] = 0;
+    st.options.CountingMode = true;
+    st.options.StartCount = system.StartCount;
+    st.options.CountValues = system.Values;
+    st.options.CountValues[0] = 0;
     RecountShoe(game);
     // Restarts the count even in the middle of a shoe: the cards already
     // dealt were counted under another system or none.
-    st.RunningCount = st.StartCount;
+    st.RunningCount = st.options.StartCount;
     game.UpdateTrainingMode(TrainingCaptionWhenCounting(st));
 }
 
 bool UseCountingSystem(Game& game, const CountingSystemValues& system) {
     try {
         GameState& st = game.st;
-        if (FileTitle(st.CountingSystem).empty()) {
+        if (FileTitle(st.options.CountingSystem).empty()) {
             game.ShowMessage(
                 "You must Open a Counting System or Save the current Counting System before you can "
                 "enter Counting Mode.");
             return false;
         }
         ApplyCountingSystem(game, system);
-        SaveSettingsOf(game, {&GameState::CountingMode, &GameState::CountingSystem}, st.ProgramSettings);
+        SaveSettingsOf(game, {&GameState::Options::CountingMode, &GameState::Options::CountingSystem},
+                       st.ProgramSettings);
         return true;
     } catch (...) {
         game.ReportCurrentException("frmCardCounting.Use");
@@ -202,14 +203,14 @@ void StopUsingCountingSystem(Game& game) {
     try {
         GameState& st = game.st;
         st.RunningCount = 0;
-        st.CountingMode = false;
-        st.CountingSystem.clear();
-        st.StartCount = 0;
+        st.options.CountingMode = false;
+        st.options.CountingSystem.clear();
+        st.options.StartCount = 0;
         game.UpdateTrainingMode(TrainingCaptionWithoutCounting(st));
         // Cleared before the save so that a failing save cannot leave stale
         // values behind; the cards' own counts are not read while off.
-        st.CountValues.fill(0);
-        SaveSettingOf(game, &GameState::CountingMode, st.ProgramSettings);
+        st.options.CountValues.fill(0);
+        SaveSettingOf(game, &GameState::Options::CountingMode, st.ProgramSettings);
     } catch (...) {
         game.ReportCurrentException("frmCardCounting.cmdDontUse_Click");
     }

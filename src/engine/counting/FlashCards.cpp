@@ -20,7 +20,7 @@ constexpr int kShortestCountDown = 10;  // seconds
 // The true count shown beside the running count: for an unbalanced system
 // there is none worth showing.
 std::string TrueCountFor(const Game& game, int32_t runningCount, int32_t cardsRemaining) {
-    if (!IsBalanced(game.st.CountValues)) return "n/a";
+    if (!IsBalanced(game.st.options.CountValues)) return "n/a";
     return std::to_string(RoundHalfEven(runningCount / RemainingDecks(cardsRemaining)));
 }
 
@@ -36,7 +36,7 @@ FlashCards::FlashCards(Game& game) : game_(game) {
     try {
         flashShoe_ = std::make_unique<cDeck>(game_, cDeck::Role::Practice);
         flashShoe_->SetPictureBox(CardSurface::FlashCards);
-        flashShoe_->Init(st.NumDecks);
+        flashShoe_->Init(st.table.NumDecks);
         st.FlashCardsOpen = true;
     } catch (...) {
         game_.ReportCurrentException("frmFlashCards.FormLoad");
@@ -163,7 +163,7 @@ void FlashCards::TimerTick() {
 }
 
 bool FlashCards::Key(char key) {
-    if (game_.st.DealerPlaying) return false;
+    if (game_.st.round.DealerPlaying) return false;
     switch (std::toupper(static_cast<unsigned char>(key))) {
         case 'F':
             Flip();
@@ -183,9 +183,9 @@ int32_t FlashCards::PercentRemaining() const { return flashShoe_ ? flashShoe_->P
 
 int32_t FlashCards::CardsRemaining() const { return flashShoe_ ? flashShoe_->CardsRemaining() : 0; }
 
-std::string FlashCards::SystemTitle() const { return FileTitle(game_.st.CountingSystem); }
+std::string FlashCards::SystemTitle() const { return FileTitle(game_.st.options.CountingSystem); }
 
-std::string FlashCards::DecksText() const { return std::to_string(game_.st.NumDecks); }
+std::string FlashCards::DecksText() const { return std::to_string(game_.st.table.NumDecks); }
 
 std::string FlashCards::Question() const { return questionText_; }
 
@@ -210,7 +210,7 @@ std::string FlashCards::HelpText() {
 }
 
 void FlashCards::ShowHelp() {
-    if (game_.st.DealerPlaying) return;
+    if (game_.st.round.DealerPlaying) return;
     game_.ShowMessage(HelpText());
 }
 

@@ -37,7 +37,7 @@ void Game::UpdateCurrentCount(const std::string& text) {
         // Without a shoe no card has been counted yet: nothing to refresh.
         if (!st.Shoe) return;
         ShowCount(*this, label,
-                  CountDisplayText(st.RunningCount, RemainingDecks(*st.Shoe), IsBalanced(st.CountValues)));
+                  CountDisplayText(st.RunningCount, RemainingDecks(*st.Shoe), IsBalanced(st.options.CountValues)));
     }
     const bool runningOnly = label.text.ends_with(kRunningCountOnlyMark);
     label.toolTip =

@@ -7,8 +7,8 @@ namespace vd {
 
 namespace {
 
-// The names a page answers to besides its title: the windows it describes
-// and the other names the program's texts use for it.
+// The names a page answers to besides its title: the other names the
+// program's texts use for it.
 struct TopicNames {
     std::string_view page;
     std::vector<std::string_view> names;
@@ -17,27 +17,73 @@ struct TopicNames {
 const std::vector<TopicNames>& OtherNames() {
     static const std::vector<TopicNames> names = {
         {"index.html", {"Contents", "Help"}},
-        {"table.html", {"frmMain", "Table", "Table Window"}},
+        {"table.html", {"Table", "Table Window"}},
         {"table-keys.html", {"Keys", "Hot Keys"}},
-        {"house-rules.html", {"frmHouseRules", "Player Advantage", "Advantage"}},
-        {"game-options.html", {"frmGameOptions", "Options"}},
-        {"play-sets.html", {"frmPlaySets", "Play Set"}},
-        {"file-chooser.html", {"frmOpenDialog", "Open", "Save"}},
-        {"basic-strategies.html", {"frmStrategy", "Basic Strategy", "Strategy Editor"}},
-        {"strategy-drills.html", {"frmDrills", "Drills"}},
-        {"error-logging.html", {"frmErrorLog", "Error Log"}},
-        {"counting-systems.html", {"frmCardCounting", "Counting System"}},
-        {"flash-cards.html", {"frmFlashCards", "Count-Down", "Count Down"}},
-        {"index-plays.html", {"frmIndexPlays", "Index Plays", "Index Drills"}},
-        {"bank.html", {"frmBank", "Bank", "Players", "Bank/Player Statistics"}},
-        {"player.html", {"frmGambler", "Player"}},
-        {"stake-calculator.html", {"frmStakeCalculator", "Stake Calculator", "Play Stake Calculator"}},
-        {"simulator.html", {"frmSimulator", "Simulator", "verdelle-sim"}},
-        {"about.html", {"frmAbout", "About"}},
-        {"message-window.html", {"frmMessage", "Messages"}},
-        {"color-picker.html", {"frmColorPicker", "Screen Colors"}},
+        {"house-rules.html", {"Player Advantage", "Advantage"}},
+        {"game-options.html", {"Options"}},
+        {"play-sets.html", {"Play Set"}},
+        {"file-chooser.html", {"Open", "Save"}},
+        {"basic-strategies.html", {"Basic Strategy", "Strategy Editor"}},
+        {"strategy-drills.html", {"Drills"}},
+        {"error-logging.html", {"Error Log"}},
+        {"counting-systems.html", {"Counting System"}},
+        {"flash-cards.html", {"Count-Down", "Count Down"}},
+        {"index-plays.html", {"Index Plays", "Index Drills"}},
+        {"bank.html", {"Bank", "Players", "Bank/Player Statistics"}},
+        {"player.html", {"Player"}},
+        {"stake-calculator.html", {"Stake Calculator", "Play Stake Calculator"}},
+        {"simulator.html", {"Simulator", "verdelle-sim"}},
+        {"about.html", {"About"}},
+        {"message-window.html", {"Messages"}},
+        {"color-picker.html", {"Screen Colors"}},
     };
     return names;
+}
+
+// The page each id opens. The switch names every id, so the compiler tells
+// of one left out.
+std::string_view PageOf(HelpTopicId id) {
+    switch (id) {
+        case HelpTopicId::Contents:
+            return "index.html";
+        case HelpTopicId::Table:
+            return "table.html";
+        case HelpTopicId::HouseRules:
+            return "house-rules.html";
+        case HelpTopicId::GameOptions:
+            return "game-options.html";
+        case HelpTopicId::PlaySets:
+            return "play-sets.html";
+        case HelpTopicId::FileChooser:
+            return "file-chooser.html";
+        case HelpTopicId::BasicStrategies:
+            return "basic-strategies.html";
+        case HelpTopicId::StrategyDrills:
+            return "strategy-drills.html";
+        case HelpTopicId::ErrorLogging:
+            return "error-logging.html";
+        case HelpTopicId::CountingSystems:
+            return "counting-systems.html";
+        case HelpTopicId::FlashCards:
+            return "flash-cards.html";
+        case HelpTopicId::IndexPlays:
+            return "index-plays.html";
+        case HelpTopicId::Bank:
+            return "bank.html";
+        case HelpTopicId::Player:
+            return "player.html";
+        case HelpTopicId::StakeCalculator:
+            return "stake-calculator.html";
+        case HelpTopicId::Simulator:
+            return "simulator.html";
+        case HelpTopicId::About:
+            return "about.html";
+        case HelpTopicId::MessageWindow:
+            return "message-window.html";
+        case HelpTopicId::ColorPicker:
+            return "color-picker.html";
+    }
+    return "index.html";
 }
 
 }  // namespace
@@ -92,9 +138,11 @@ std::filesystem::path HelpFolder(const std::filesystem::path& executableDir) {
     return ProgramFolder::InstalledDefaults(executableDir) / "Help";
 }
 
-void ShowHelp(HelpViewer& viewer, std::string_view name) {
-    const std::optional<HelpTopic> topic = FindHelpTopic(name);
-    viewer.ShowHelpTopic(topic ? *topic : HelpContents().front());
+HelpTopic TopicOf(HelpTopicId id) {
+    const std::optional<HelpTopic> topic = HelpTopicOfPage(PageOf(id));
+    return topic ? *topic : HelpContents().front();
 }
+
+void ShowHelp(HelpViewer& viewer, HelpTopicId id) { viewer.ShowHelpTopic(TopicOf(id)); }
 
 }  // namespace vd

@@ -1,10 +1,10 @@
 #pragma once
 // The help's topics: the pages of the help folder in the order of the
 // contents, and the names each page answers to. A window asks for its help by
-// its own name ("frmHouseRules"); texts of the program send the reader to a
-// topic by its title ("see House Rules in Help"), and some topics are known
-// by a shorter name as well ("Stake Calculator"). Names match without regard
-// to case.
+// a HelpTopicId, so that renaming a window cannot lose its page; texts of the
+// program send the reader to a topic by its title ("see House Rules in
+// Help"), and some topics are known by a shorter name as well ("Stake
+// Calculator"). Names match without regard to case.
 
 #include <filesystem>
 #include <optional>
@@ -21,6 +21,34 @@ struct HelpTopic {
 
 // Every topic, in the order of the contents; the first is the contents page.
 const std::vector<HelpTopic>& HelpContents();
+
+// The topics the program's windows and menus open. A window without a page
+// of its own opens the contents.
+enum class HelpTopicId {
+    Contents,
+    Table,
+    HouseRules,
+    GameOptions,
+    PlaySets,
+    FileChooser,
+    BasicStrategies,
+    StrategyDrills,
+    ErrorLogging,
+    CountingSystems,
+    FlashCards,
+    IndexPlays,
+    Bank,
+    Player,
+    StakeCalculator,
+    Simulator,
+    About,
+    MessageWindow,
+    ColorPicker,  // keep last: kHelpTopicIdCount counts up to it
+};
+inline constexpr int kHelpTopicIdCount = static_cast<int>(HelpTopicId::ColorPicker) + 1;
+
+// The topic an id opens.
+HelpTopic TopicOf(HelpTopicId id);
 
 // The topic a window name, a topic title or another name of a topic names.
 std::optional<HelpTopic> FindHelpTopic(std::string_view name);
@@ -41,8 +69,7 @@ public:
     virtual void ShowHelpTopic(const HelpTopic& topic) = 0;
 };
 
-// Opens the help on the topic the name names; a name the help does not know
-// (a window without a page of its own) opens the contents rather than nothing.
-void ShowHelp(HelpViewer& viewer, std::string_view name);
+// Opens the help on the topic.
+void ShowHelp(HelpViewer& viewer, HelpTopicId id);
 
 }  // namespace vd

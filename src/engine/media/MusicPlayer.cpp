@@ -40,7 +40,7 @@ void MusicPlayer::StopMusic() {
 
 void MusicPlayer::PlayRandomTrack() {
     if (!device_) return;
-    auto& tracks = game_.st.MusicTracks;
+    auto& tracks = game_.st.table.MusicTracks;
     if (tracks.empty()) tracks = FindMusicFiles(game_.Folder());
     if (tracks.empty()) return;
 
@@ -54,7 +54,7 @@ void MusicPlayer::PlayRandomTrack() {
     tracks.erase(tracks.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void MusicPlayer::StartMusic() { StartMusic(game_.st.MusicFile, game_.st.RandomizeTracks == 1); }
+void MusicPlayer::StartMusic() { StartMusic(game_.st.table.MusicFile, game_.st.table.RandomizeTracks == 1); }
 
 void MusicPlayer::StartMusic(const std::string& musicFile, bool randomize) {
     if (!device_) return;
@@ -72,10 +72,10 @@ void MusicPlayer::MidiLoopTick() {
     // A synthesiser counts in ticks and may step past the last one: the
     // track has ended once its position has reached the length.
     if (device_->Position() < length) return;
-    if (game_.st.RandomizeTracks == 1)
+    if (game_.st.table.RandomizeTracks == 1)
         PlayRandomTrack();
     else
-        PlayMusic(game_.st.MusicFile);
+        PlayMusic(game_.st.table.MusicFile);
 }
 
 }  // namespace vd

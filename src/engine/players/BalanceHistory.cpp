@@ -222,9 +222,9 @@ void RecordBalanceHistory(Game& game, int64_t hands, int64_t balance) {
     // The chips on the felt are still the player's: a bet lies in the circle
     // until the hand is settled, and a won or pushed hand's chips may stay
     // there after it.
-    const int64_t onFelt =
-        (st.BettedChips ? st.BettedChips->TotalValue() : 0) + (st.InsuranceChips ? st.InsuranceChips->TotalValue() : 0);
-    const bool moneyOnTable = st.HandInProgress || onFelt > 0;
+    const int64_t onFelt = (st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0) +
+                           (st.round.InsuranceChips ? st.round.InsuranceChips->TotalValue() : 0);
+    const bool moneyOnTable = st.round.HandInProgress || onFelt > 0;
     const std::filesystem::path file = BalanceHistoryPath(st.PlayerFile->Path());
     const BalancePoint now{CurrentTime(), hands, balance + onFelt};
     switch (RecordFor(ReadLastBalanceLines(file, 2), now, moneyOnTable)) {

@@ -39,7 +39,7 @@ std::string BankModel::SelectedName() const {
     return selected_ >= 0 ? names_[static_cast<size_t>(selected_)] : std::string();
 }
 
-bool BankModel::CommandsAllowed() const { return !game_.st.DealerPlaying; }
+bool BankModel::CommandsAllowed() const { return !game_.st.round.DealerPlaying; }
 
 void BankModel::Load() {
     try {
@@ -48,8 +48,8 @@ void BankModel::Load() {
         rememberedName_ =
             st.PlayerFile ? st.PlayerFile->GetSetting(kGamblerSection, "Name", StoredCurrentPlayer(st.ProgramSettings))
                           : std::string();
-        rememberedStake_ = st.CurrentStake;
-        rememberedTableBalance_ = st.TableBalance;
+        rememberedStake_ = st.bank.CurrentStake;
+        rememberedTableBalance_ = st.bank.TableBalance;
         names_ = ReadPlayerNames(st.ProgramSettings);
         selected_ = -1;
         if (names_.empty()) return;
@@ -179,7 +179,7 @@ void BankModel::Help() {
 BankClosing BankModel::Closing() {
     GameState& st = game_.st;
     try {
-        if (st.DealerPlaying) return BankClosing::Close;
+        if (st.round.DealerPlaying) return BankClosing::Close;
         if (!st.PlayerFile) {
             const bool selectNow = prompts_.Ask(kAttention,
                                                 "You have no Current Player selected. \r\n"
@@ -188,7 +188,7 @@ BankClosing BankModel::Closing() {
             return selectNow ? BankClosing::StayOpen : BankClosing::CloseAndStartNewGame;
         }
         const bool samePlayer = EqualsNoCase(SelectedName(), rememberedName_);
-        if (st.HandInProgress && !samePlayer && FindName(names_, rememberedName_) >= 0) {
+        if (st.round.HandInProgress && !samePlayer && FindName(names_, rememberedName_) >= 0) {
             prompts_.Inform(kAttention,
                             "Sorry...You can't change players in the middle of a hand.  Please switch back to " +
                                 rememberedName_ + " and \r\n finish the hand on the table first.",
@@ -197,12 +197,12 @@ BankClosing BankModel::Closing() {
         }
         if (!resetMarked_ && samePlayer) {
             const int64_t stake = ReadPlayerNumber(*st.PlayerFile, "CurrentStake", 100000);
-            st.CurrentStake = static_cast<decltype(st.CurrentStake)>(stake);
-            if (stake == rememberedStake_ && st.TableBalance == rememberedTableBalance_) return BankClosing::Close;
+            st.bank.CurrentStake = static_cast<decltype(st.bank.CurrentStake)>(stake);
+            if (stake == rememberedStake_ && st.bank.TableBalance == rememberedTableBalance_) return BankClosing::Close;
         }
         // The new game abandons the hand without asking; the flag is set only
         // when that game follows, so that no later new game skips the question.
-        if (st.HandInProgress) st.SkipFinishHandQuestion = true;
+        if (st.round.HandInProgress) st.round.SkipFinishHandQuestion = true;
         return BankClosing::CloseAndStartNewGame;
     } catch (...) {
         game_.ReportCurrentException("frmBank.Form_QueryUnload");
@@ -211,12 +211,12 @@ BankClosing BankModel::Closing() {
 }
 
 void BankModel::WarnOfBlankName(const std::string& name) {
-    if (game_.st.Debug && Trim(name).empty())
+    if (game_.st.options.Debug && Trim(name).empty())
         prompts_.Inform(kYikes, "Current Gambler is nothing", MessageIcon::Warning);
 }
 
 void BankModel::WarnOfEmptyMoney(int64_t stake, int64_t balance) {
-    if (!game_.st.Debug || (stake != 0 && balance != 0)) return;
+    if (!game_.st.options.Debug || (stake != 0 && balance != 0)) return;
     prompts_.Inform(kYikes,
                     "CurrentStake=" + std::to_string(stake) + "\r\nCurrentBalance= " + std::to_string(balance) + "\r\n",
                     MessageIcon::Warning);

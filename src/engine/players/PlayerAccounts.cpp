@@ -79,8 +79,8 @@ void ChangeStakes(Game& game, int64_t stake, int64_t balance, std::time_t now) {
     if (!st.PlayerFile) return;
     const int64_t before = ReadPlayerNumber(*st.PlayerFile, "CurrentBalance", kStartingBalance);
     WriteStakes(*st.PlayerFile, stake, balance);
-    st.CurrentBalance = static_cast<decltype(st.CurrentBalance)>(balance);
-    st.CurrentStake = static_cast<decltype(st.CurrentStake)>(stake);
+    st.bank.CurrentBalance = static_cast<decltype(st.bank.CurrentBalance)>(balance);
+    st.bank.CurrentStake = static_cast<decltype(st.bank.CurrentStake)>(stake);
     if (balance != before) {
         const int64_t hands = ReadPlayerNumber(*st.PlayerFile, "Hands");
         RecordBalanceChange(st.PlayerFile->Path(), now, hands, balance);

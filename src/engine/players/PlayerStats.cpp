@@ -32,13 +32,13 @@ Money Recordable(Money amount, const char* key) {
 }
 
 void PlayWinLoseSound(Game& game, int16_t outcome) {
-    if (game.st.WinLoseSounds != 1) return;
+    if (game.st.table.WinLoseSounds != 1) return;
     if (outcome == Outcome::Win) game.view.PlaySound("\\win.wav");
     if (outcome == Outcome::Loss) game.view.PlaySound("\\Lose.wav");
 }
 
 void ApplyOutcome(Game& game, PlayerStatistics& stats, int16_t outcome) {
-    const Money settled = game.st.SideBetSettledAmount;
+    const Money settled = game.st.round.SideBetSettledAmount;
     switch (outcome) {
         case Outcome::Win:
             stats.Wins = Added(stats.Wins, 1);
@@ -104,8 +104,8 @@ void UpdatePlayerStats(Game& game, int16_t outcome, bool countHand) {
         if (countHand) stats.Hands = Added(stats.Hands, 1);
         ApplyOutcome(game, stats, outcome);
 
-        stats.CurrentBalance = Recordable(st.CurrentBalance, "CurrentBalance");
-        stats.CurrentStake = Recordable(st.CurrentStake, "CurrentStake");
+        stats.CurrentBalance = Recordable(st.bank.CurrentBalance, "CurrentBalance");
+        stats.CurrentStake = Recordable(st.bank.CurrentStake, "CurrentStake");
         if (stats.CurrentBalance > stats.BalanceHigh) stats.BalanceHigh = stats.CurrentBalance;
         if (stats.CurrentBalance < stats.BalanceLow) stats.BalanceLow = stats.CurrentBalance;
 
@@ -113,10 +113,10 @@ void UpdatePlayerStats(Game& game, int16_t outcome, bool countHand) {
         const int32_t results = Added(Added(stats.Wins, stats.Losses), stats.Pushes);
         if (stats.Hands != results) stats.Hands = results;
 
-        if (st.Debug && stats.CurrentStake == 0) WarnOfZeroStake(game, stats);
+        if (st.options.Debug && stats.CurrentStake == 0) WarnOfZeroStake(game, stats);
 
         WriteStatisticsUpdate(*st.PlayerFile, stats);
-        st.SideBetSettledAmount = 0;
+        st.round.SideBetSettledAmount = 0;
         RecordBalanceHistory(game, stats.Hands, stats.CurrentBalance);
     } catch (...) {
         game.ReportCurrentException("theGame.UpdatePlayerStats");

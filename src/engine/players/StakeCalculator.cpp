@@ -97,7 +97,8 @@ std::string StakeCalculator::HelpText() {
 }
 
 std::string StakeCalculator::StartingExpectationText() const {
-    const std::string separator = game_.st.DecimalSeparator.empty() ? std::string(".") : game_.st.DecimalSeparator;
+    const std::string separator =
+        game_.st.options.DecimalSeparator.empty() ? std::string(".") : game_.st.options.DecimalSeparator;
     for (int decimals = 2; decimals >= 0; --decimals) {
         char text[64];
         std::snprintf(text, sizeof text, "%.*f", decimals, startingExpectationPercent_);
@@ -108,7 +109,7 @@ std::string StakeCalculator::StartingExpectationText() const {
 }
 
 TripValidation StakeCalculator::ValidateInputs(const TripBoxes& boxes) const {
-    const std::string& separator = game_.st.DecimalSeparator;
+    const std::string& separator = game_.st.options.DecimalSeparator;
     TripPlan plan;
     plan.hours = WholeBox(boxes.hours, separator);
     if (plan.hours < 1) return Refusal("You must enter a Value for Hours Per Day.", TripBox::Hours, plan.hours < 0);
@@ -158,7 +159,7 @@ TripResult StakeCalculator::Compute(const TripPlan& plan) {
 
 TripOutcome StakeCalculator::Calculate(const TripBoxes& boxes) const {
     TripOutcome outcome;
-    if (game_.st.DealerPlaying) return outcome;
+    if (game_.st.round.DealerPlaying) return outcome;
     try {
         outcome.validation = ValidateInputs(boxes);
         if (!outcome.validation.valid) return outcome;

@@ -95,7 +95,7 @@ float CalculateAdvantage(const HouseRules& rules, int16_t decks) {
     return a;
 }
 
-float CalculateAdvantage(const GameState& st) { return CalculateAdvantage(st.rules, st.NumDecks); }
+float CalculateAdvantage(const GameState& st) { return CalculateAdvantage(st.rules, st.table.NumDecks); }
 
 std::string FormatAdvantage(double percent) {
     const double rounded = std::round(std::fabs(percent) * 100.0) / 100.0;
@@ -110,7 +110,7 @@ std::string FormatSignedAdvantage(double percent) {
 }
 
 std::string AdvantageCaption(const GameState& st) {
-    const int16_t decks = st.NumDecks;
+    const int16_t decks = st.table.NumDecks;
     return "Advantage: " + FormatSignedAdvantage(CalculateAdvantage(st)) + " (" + std::to_string(decks) +
            (decks == 1 ? " Deck)" : " Decks)");
 }

@@ -171,8 +171,8 @@ bool FileChooserModel::DeleteFile(const std::string& selectedName) {
 std::vector<std::string> FilesInUse(const Game& game) {
     const GameState& st = game.st;
     std::vector<std::string> used;
-    for (const std::string* file :
-         {&st.HouseRules, &st.GameOptions, &st.PlaySet, &st.BasicStrategy, &st.CountingSystem})
+    for (const std::string* file : {&st.options.HouseRules, &st.options.GameOptions, &st.options.PlaySet,
+                                    &st.options.BasicStrategy, &st.options.CountingSystem})
         if (!file->empty()) used.push_back(*file);
     return used;
 }

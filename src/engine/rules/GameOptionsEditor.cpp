@@ -78,26 +78,26 @@ std::string GameOptionsEditor::MusicFileFor(const std::string& trackTitle) const
 GameOptionControls GameOptionsEditor::ControlsFromState() const {
     const GameState& st = game_.st;
     GameOptionControls c;
-    c.NumDecks = ListEntry(DeckCounts(), std::to_string(st.NumDecks));
-    c.DeckBack = st.DeckBack;
-    c.DealSpeed = ListEntry(DealSpeeds(), st.DealSpeed);
-    c.TableMin = std::to_string(st.TableMin);
-    c.TableMax = std::to_string(st.TableMax);
-    c.BetIncrement = std::to_string(st.BetIncrement);
-    c.Sounds = st.Sounds == Switch::On;
-    c.WinLoseSounds = st.WinLoseSounds == Switch::On;
-    c.ToughHands = st.ToughHands == Switch::On;
-    c.ShowHandTotals = st.ShowHandTotals == Switch::On;
-    c.ShufflePointText = ListEntry(ShufflePoints(), st.ShufflePointText);
-    c.Music = st.Music == Switch::On;
+    c.NumDecks = ListEntry(DeckCounts(), std::to_string(st.table.NumDecks));
+    c.DeckBack = st.table.DeckBack;
+    c.DealSpeed = ListEntry(DealSpeeds(), st.table.DealSpeed);
+    c.TableMin = std::to_string(st.table.TableMin);
+    c.TableMax = std::to_string(st.table.TableMax);
+    c.BetIncrement = std::to_string(st.table.BetIncrement);
+    c.Sounds = st.table.Sounds == Switch::On;
+    c.WinLoseSounds = st.table.WinLoseSounds == Switch::On;
+    c.ToughHands = st.table.ToughHands == Switch::On;
+    c.ShowHandTotals = st.table.ShowHandTotals == Switch::On;
+    c.ShufflePointText = ListEntry(ShufflePoints(), st.table.ShufflePointText);
+    c.Music = st.table.Music == Switch::On;
     const std::vector<std::string>& tracks = MusicTracks();
-    const bool noFile = st.MusicFile.empty() || st.MusicFile == game_.Folder().RootText();
-    c.MusicTrack = noFile ? NoTrack() : ListEntry(tracks, FileTitle(st.MusicFile));
+    const bool noFile = st.table.MusicFile.empty() || st.table.MusicFile == game_.Folder().RootText();
+    c.MusicTrack = noFile ? NoTrack() : ListEntry(tracks, FileTitle(st.table.MusicFile));
     if (c.MusicTrack.empty()) c.MusicTrack = tracks.size() > 1 ? tracks[1] : NoTrack();
-    c.RandomizeTracks = st.RandomizeTracks == Switch::On;
-    c.LetItRide = st.LetItRide == Switch::On;
-    c.LeaveCardsOnTable = st.LeaveCardsOnTable == Switch::On;
-    c.HideBlackJackMessages = st.HideBlackJackMessages == Switch::On;
+    c.RandomizeTracks = st.table.RandomizeTracks == Switch::On;
+    c.LetItRide = st.table.LetItRide == Switch::On;
+    c.LeaveCardsOnTable = st.table.LeaveCardsOnTable == Switch::On;
+    c.HideBlackJackMessages = st.table.HideBlackJackMessages == Switch::On;
     try {
         c.Volume = media_.ReadVolume();
     } catch (...) {
@@ -109,8 +109,8 @@ GameOptionControls GameOptionsEditor::ControlsFromState() const {
 GameOptionControls GameOptionsEditor::LoadValues() {
     GameState& st = game_.st;
     try {
-        st.GameOptionsFile.Init(st.GameOptions.empty() ? game_.Folder().SettingsFile()
-                                                       : std::filesystem::path(st.GameOptions));
+        st.GameOptionsFile.Init(st.options.GameOptions.empty() ? game_.Folder().SettingsFile()
+                                                               : std::filesystem::path(st.options.GameOptions));
         loaded_ = LoadSettingsGroup(game_, SettingsGroup::GameOptions, st.GameOptionsFile, Qualified("LoadValues"));
         ApplyDealSpeed(st);
     } catch (...) {
@@ -126,23 +126,23 @@ GameOptionControls GameOptionsEditor::LoadValues() {
 void GameOptionsEditor::SaveValues(const GameOptionControls& c) {
     GameState& st = game_.st;
     try {
-        if (!c.NumDecks.empty()) st.NumDecks = static_cast<int16_t>(BoxNumber(c.NumDecks));
-        st.DeckBack = c.DeckBack;
-        st.DealSpeed = c.DealSpeed;
-        st.TableMin = static_cast<int32_t>(BoxNumber(c.TableMin));
-        st.TableMax = static_cast<int32_t>(std::min<int64_t>(BoxNumber(c.TableMax), kMaxTableMax));
-        st.BetIncrement = static_cast<int16_t>(std::min<int64_t>(BoxNumber(c.BetIncrement), 1000));
-        st.Sounds = OnOff(c.Sounds);
-        st.WinLoseSounds = OnOff(c.WinLoseSounds);
-        st.ToughHands = OnOff(c.ToughHands);
-        st.ShowHandTotals = OnOff(c.ShowHandTotals);
-        st.ShufflePointText = c.ShufflePointText;
-        st.Music = OnOff(c.Music);
-        st.MusicFile = MusicFileFor(c.MusicTrack);
-        st.RandomizeTracks = OnOff(c.RandomizeTracks);
-        st.LetItRide = OnOff(c.LetItRide);
-        st.LeaveCardsOnTable = OnOff(c.LeaveCardsOnTable);
-        st.HideBlackJackMessages = OnOff(c.HideBlackJackMessages);
+        if (!c.NumDecks.empty()) st.table.NumDecks = static_cast<int16_t>(BoxNumber(c.NumDecks));
+        st.table.DeckBack = c.DeckBack;
+        st.table.DealSpeed = c.DealSpeed;
+        st.table.TableMin = static_cast<int32_t>(BoxNumber(c.TableMin));
+        st.table.TableMax = static_cast<int32_t>(std::min<int64_t>(BoxNumber(c.TableMax), kMaxTableMax));
+        st.table.BetIncrement = static_cast<int16_t>(std::min<int64_t>(BoxNumber(c.BetIncrement), 1000));
+        st.table.Sounds = OnOff(c.Sounds);
+        st.table.WinLoseSounds = OnOff(c.WinLoseSounds);
+        st.table.ToughHands = OnOff(c.ToughHands);
+        st.table.ShowHandTotals = OnOff(c.ShowHandTotals);
+        st.table.ShufflePointText = c.ShufflePointText;
+        st.table.Music = OnOff(c.Music);
+        st.table.MusicFile = MusicFileFor(c.MusicTrack);
+        st.table.RandomizeTracks = OnOff(c.RandomizeTracks);
+        st.table.LetItRide = OnOff(c.LetItRide);
+        st.table.LeaveCardsOnTable = OnOff(c.LeaveCardsOnTable);
+        st.table.HideBlackJackMessages = OnOff(c.HideBlackJackMessages);
         ApplyDealSpeed(st);
         if (!loaded_) return;  // its keys were never read: nothing is written over them
         SaveSettingsGroup(game_, SettingsGroup::GameOptions, st.GameOptionsFile);
@@ -151,17 +151,17 @@ void GameOptionsEditor::SaveValues(const GameOptionControls& c) {
     }
 }
 
-bool GameOptionsEditor::Busy() const { return game_.st.DealerPlaying; }
+bool GameOptionsEditor::Busy() const { return game_.st.round.DealerPlaying; }
 bool GameOptionsEditor::Cancel() {
     if (Busy()) return false;
     GameState& st = game_.st;
     try {
-        const int16_t shownBack = st.DeckBack;
+        const int16_t shownBack = st.table.DeckBack;
         opened_.Restore(st);
-        if (st.DeckBack != shownBack) game_.cards.SetCurrentBack(st.DeckBack);
+        if (st.table.DeckBack != shownBack) game_.cards.SetCurrentBack(st.table.DeckBack);
         if (musicSwitched_) {
-            if (st.Music == Switch::On)
-                media_.StartMusic(st.MusicFile, st.RandomizeTracks == Switch::On);
+            if (st.table.Music == Switch::On)
+                media_.StartMusic(st.table.MusicFile, st.table.RandomizeTracks == Switch::On);
             else
                 media_.StopMusic();
         }
@@ -200,14 +200,16 @@ FileRequest GameOptionsEditor::Request(FileDialogMode mode, const char* title) c
     return DataFileRequest(game_, mode, title, "*.OPT");
 }
 
-void GameOptionsEditor::RecordInSettings() { SaveSettingOf(game_, &GameState::GameOptions, game_.st.ProgramSettings); }
+void GameOptionsEditor::RecordInSettings() {
+    SaveSettingOf(game_, &GameState::Options::GameOptions, game_.st.ProgramSettings);
+}
 
 bool GameOptionsEditor::OpenGameOptions(GameOptionControls& controls) {
     try {
         if (Busy()) return false;
         const std::string path = chooser_.ChooseFile(Request(FileDialogMode::Open, "Open Game Options"));
         if (path.empty()) return false;
-        game_.st.GameOptions = path;
+        game_.st.options.GameOptions = path;
         controls = LoadValues();
         RecordInSettings();
         return true;
@@ -223,7 +225,7 @@ void GameOptionsEditor::SaveGameOptions(const GameOptionControls& controls) {
         if (Busy()) return;
         const std::string path = chooser_.ChooseFile(Request(FileDialogMode::Save, "Save Game Options"));
         if (path.empty()) return;
-        st.GameOptions = path;
+        st.options.GameOptions = path;
         st.GameOptionsFile.Init(std::filesystem::path(path));
         loaded_ = true;  // a new file takes every option from the dialog
         SaveValues(controls);
@@ -236,7 +238,7 @@ void GameOptionsEditor::SaveGameOptions(const GameOptionControls& controls) {
 
 void GameOptionsEditor::ChooseDeckBack(int16_t back) {
     if (back < 1 || back > 6) return;
-    game_.st.DeckBack = back;
+    game_.st.table.DeckBack = back;
     game_.cards.SetCurrentBack(back);
 }
 
@@ -248,8 +250,8 @@ void GameOptionsEditor::SetMusic(bool on, const std::string& trackTitle, bool ra
             media_.StopMusic();
             return;
         }
-        st.MusicFile = MusicFileFor(trackTitle);
-        media_.StartMusic(st.MusicFile, randomize);
+        st.table.MusicFile = MusicFileFor(trackTitle);
+        media_.StartMusic(st.table.MusicFile, randomize);
     } catch (...) {
         game_.ReportCurrentException(Qualified("chkMidi_Click"));
     }
@@ -272,7 +274,7 @@ void GameOptionsEditor::VolumeRange(int32_t& minimum, int32_t& maximum) const {
 }
 
 std::string GameOptionsEditor::NameCaption() const {
-    const std::string& file = game_.st.GameOptions;
+    const std::string& file = game_.st.options.GameOptions;
     return "Name: " + (file.empty() ? std::string("Current") : FileTitle(file));
 }
 

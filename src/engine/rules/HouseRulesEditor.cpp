@@ -47,8 +47,8 @@ void HouseRulesEditor::Load() {
 void HouseRulesEditor::LoadValues() {
     GameState& st = game_.st;
     try {
-        st.HouseRulesFile.Init(st.HouseRules.empty() ? game_.Folder().SettingsFile()
-                                                     : std::filesystem::path(st.HouseRules));
+        st.HouseRulesFile.Init(st.options.HouseRules.empty() ? game_.Folder().SettingsFile()
+                                                             : std::filesystem::path(st.options.HouseRules));
         loaded_ = LoadSettingsGroup(game_, SettingsGroup::HouseRules, st.HouseRulesFile, Qualified("LoadValues"));
         sidebet_ = st.rules.sideBet;
     } catch (...) {
@@ -72,7 +72,9 @@ FileRequest HouseRulesEditor::Request(FileDialogMode mode, const char* title) co
     return DataFileRequest(game_, mode, title, "*.HRL");
 }
 
-void HouseRulesEditor::RecordInSettings() { SaveSettingOf(game_, &GameState::HouseRules, game_.st.ProgramSettings); }
+void HouseRulesEditor::RecordInSettings() {
+    SaveSettingOf(game_, &GameState::Options::HouseRules, game_.st.ProgramSettings);
+}
 
 bool HouseRulesEditor::OpenHouseRules() {
     GameState& st = game_.st;
@@ -80,7 +82,7 @@ bool HouseRulesEditor::OpenHouseRules() {
         if (Busy()) return false;
         const std::string path = chooser_.ChooseFile(Request(FileDialogMode::Open, "Open House Rules"));
         if (path.empty()) return false;
-        st.HouseRules = path;
+        st.options.HouseRules = path;
         LoadValues();
         RecordInSettings();
         opened_ = SettingsSnapshot::Take(st, SettingsGroup::HouseRules);
@@ -97,7 +99,7 @@ void HouseRulesEditor::SaveHouseRules() {
         if (Busy()) return;
         const std::string path = chooser_.ChooseFile(Request(FileDialogMode::Save, "Save House Rules"));
         if (path.empty()) return;
-        st.HouseRules = path;
+        st.options.HouseRules = path;
         st.HouseRulesFile.Init(std::filesystem::path(path));
         loaded_ = true;  // a new file takes every rule from the dialog
         SaveValues();
@@ -108,7 +110,7 @@ void HouseRulesEditor::SaveHouseRules() {
     }
 }
 
-bool HouseRulesEditor::Busy() const { return game_.st.DealerPlaying; }
+bool HouseRulesEditor::Busy() const { return game_.st.round.DealerPlaying; }
 
 bool HouseRulesEditor::Ok() {
     if (Busy()) return false;
@@ -179,17 +181,17 @@ bool HouseRulesEditor::OptionChecked(int index) const {
 }
 
 std::string HouseRulesEditor::NameCaption() const {
-    const std::string& file = game_.st.HouseRules;
+    const std::string& file = game_.st.options.HouseRules;
     return "Name: " + (file.empty() ? std::string("Current") : FileTitle(file));
 }
 
 std::string HouseRulesEditor::AdvantageCaption() const { return vd::AdvantageCaption(game_.st); }
 
-bool HouseRulesEditor::PeekControlsEnabled() const { return !game_.st.HandInProgress; }
+bool HouseRulesEditor::PeekControlsEnabled() const { return !game_.st.round.HandInProgress; }
 
 analysis::Rules HouseRulesEditor::ExactRules() const { return analysis::RulesInForce(game_.st); }
 
-int HouseRulesEditor::ExactDecks() const { return std::clamp<int>(game_.st.NumDecks, 1, 8); }
+int HouseRulesEditor::ExactDecks() const { return std::clamp<int>(game_.st.table.NumDecks, 1, 8); }
 
 std::string HouseRulesEditor::HelpText() {
     return std::string("Changes in House Rules greatly affect the advantage you have over the House. ") +

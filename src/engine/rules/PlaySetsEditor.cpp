@@ -57,14 +57,14 @@ void PlaySetsEditor::Load() {
     offerOfTheHand_ = st.rules.sideBet;
     try {
         for (Part part : kCheckOrder) LoadList(part);
-        playSet_ = st.PlaySet;
+        playSet_ = st.options.PlaySet;
         // A current set that can no longer be read shows the files in use.
         if (!playSet_.empty() && LoadValues()) return;
         // No play set yet: the files in use make the set shown.
-        files_[HouseRules] = st.HouseRules;
-        files_[GameOptions] = st.GameOptions;
-        files_[CountingSystem] = st.CountingMode ? st.CountingSystem : std::string();
-        files_[Strategy] = st.TrainingMode ? st.BasicStrategy : std::string();
+        files_[HouseRules] = st.options.HouseRules;
+        files_[GameOptions] = st.options.GameOptions;
+        files_[CountingSystem] = st.options.CountingMode ? st.options.CountingSystem : std::string();
+        files_[Strategy] = st.options.TrainingMode ? st.options.BasicStrategy : std::string();
         for (auto& file : files_)
             if (!FileExists(file)) file.clear();
     } catch (...) {
@@ -169,7 +169,7 @@ FileRequest PlaySetsEditor::Request(FileDialogMode mode, const char* title) cons
     return request;
 }
 
-bool PlaySetsEditor::Busy() const { return game_.st.DealerPlaying; }
+bool PlaySetsEditor::Busy() const { return game_.st.round.DealerPlaying; }
 bool PlaySetsEditor::Cancel() const { return !Busy(); }
 
 bool PlaySetsEditor::OpenPlaySet() {
@@ -222,18 +222,19 @@ bool PlaySetsEditor::Ok() {
     GameState& st = game_.st;
     try {
         if (Busy() || !CheckFiles(false)) return false;
-        st.HouseRules = files_[HouseRules];
-        st.GameOptions = files_[GameOptions];
-        st.CountingSystem = files_[CountingSystem];
-        st.BasicStrategy = files_[Strategy];
+        st.options.HouseRules = files_[HouseRules];
+        st.options.GameOptions = files_[GameOptions];
+        st.options.CountingSystem = files_[CountingSystem];
+        st.options.BasicStrategy = files_[Strategy];
         // A strategy in the set trains, "None" stops training; the same for counting.
-        st.TrainingMode = !files_[Strategy].empty();
-        st.CountingMode = !files_[CountingSystem].empty();
-        st.PlaySet = playSet_;
+        st.options.TrainingMode = !files_[Strategy].empty();
+        st.options.CountingMode = !files_[CountingSystem].empty();
+        st.options.PlaySet = playSet_;
         SaveSettingsOf(
             game_,
-            {&GameState::TrainingMode, &GameState::CountingMode, &GameState::HouseRules, &GameState::GameOptions,
-             &GameState::CountingSystem, &GameState::BasicStrategy, &GameState::PlaySet},
+            {&GameState::Options::TrainingMode, &GameState::Options::CountingMode, &GameState::Options::HouseRules,
+             &GameState::Options::GameOptions, &GameState::Options::CountingSystem, &GameState::Options::BasicStrategy,
+             &GameState::Options::PlaySet},
             st.ProgramSettings);
         game_.LoadRulesAndOptions();
     } catch (...) {

@@ -37,7 +37,7 @@ bool AutoTestRun::Run(const Options& options) {
     GameState& st = game_.st;
     // AutoTest is on only while a run plays: a double click during a run
     // (events run once per decision) starts no second one.
-    if (!st.Debug || running_ || st.AutoTest || st.DealerPlaying) return false;
+    if (!st.options.Debug || running_ || st.AutoTest || st.round.DealerPlaying) return false;
     running_ = true;
     stopRequested_ = false;
     handsPlayed_ = 0;
@@ -66,7 +66,7 @@ void AutoTestRun::Begin() {
 
     st.AutoTest = true;
     game_.table().NewGame();
-    AddLine(game_, "Starting Balance = " + std::to_string(st.TableBalance));
+    AddLine(game_, "Starting Balance = " + std::to_string(st.bank.TableBalance));
     LayBetAndLog();
     game_.table().DealToPlayer();
     st.AutoTestHandDone = false;
@@ -81,32 +81,32 @@ bool AutoTestRun::NextHandIfDone(const Options& options) {
         ++decisionCounter_;
         ++handsPlayed_;
         st.AutoTestHandDone = false;
-        AddLine(game_, "Bal = " + std::to_string(st.TableBalance));
+        AddLine(game_, "Bal = " + std::to_string(st.bank.TableBalance));
         if (HandLimitReached(options)) return false;
         LayBetAndLog();
         game_.table().DealToPlayer();
         // Nothing dealt and nothing settled: the table cannot go on (no
         // money left, no game), so neither can the run.
-        if (!st.HandInProgress && !st.AutoTestHandDone) return false;
+        if (!st.round.HandInProgress && !st.AutoTestHandDone) return false;
     }
     return true;
 }
 
 void AutoTestRun::LayBetAndLog() {
     game_.chips().LayBet();
-    AddLine(game_, "Bet = " + std::to_string(game_.st.Bet));
-    AddLine(game_, "Bal = " + std::to_string(game_.st.TableBalance));
+    AddLine(game_, "Bet = " + std::to_string(game_.st.round.Bet));
+    AddLine(game_, "Bal = " + std::to_string(game_.st.bank.TableBalance));
 }
 
 // The settlement (or a surrender) says the hand is over; a hand that is no
 // longer in progress without saying so is over too, so the run never keeps
 // playing moves on a finished hand.
-bool AutoTestRun::HandFinished() const { return game_.st.AutoTestHandDone || !game_.st.HandInProgress; }
+bool AutoTestRun::HandFinished() const { return game_.st.AutoTestHandDone || !game_.st.round.HandInProgress; }
 
 bool AutoTestRun::HaveHandToPlay() const {
     const GameState& st = game_.st;
-    return st.PlayerHands && st.CurrentHand >= 1 && st.CurrentHand <= st.PlayerHands->Count() && st.DealerHand &&
-           st.DealerHand->Count() >= 1;
+    return st.round.PlayerHands && st.round.CurrentHand >= 1 && st.round.CurrentHand <= st.round.PlayerHands->Count() &&
+           st.round.DealerHand && st.round.DealerHand->Count() >= 1;
 }
 
 bool AutoTestRun::HandLimitReached(const Options& options) const {
@@ -119,17 +119,17 @@ bool AutoTestRun::ShouldStop(const Options& options) const {
 
 std::string AutoTestRun::ChooseMove() {
     GameState& st = game_.st;
-    st.SkipAdviceOnce = false;
+    st.round.SkipAdviceOnce = false;
     CheckPlay(game_, "H", true);
     // A code that names no move (a cell the hand's kind cannot use) is hit,
     // as an empty one is, so that the run always moves on.
-    if (!IsMove(st.CorrectPlay)) st.CorrectPlay = "H";
+    if (!IsMove(st.round.CorrectPlay)) st.round.CorrectPlay = "H";
     if (decisionCounter_ % 5 == 0) {
-        st.CorrectPlay = RandomMove(game_.random.UniformReal());
+        st.round.CorrectPlay = RandomMove(game_.random.UniformReal());
         ++decisionCounter_;
     }
-    AddLine(game_, "Move = " + st.CorrectPlay);
-    return st.CorrectPlay;
+    AddLine(game_, "Move = " + st.round.CorrectPlay);
+    return st.round.CorrectPlay;
 }
 
 void AutoTestRun::Carry(const std::string& move) {

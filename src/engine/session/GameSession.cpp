@@ -33,25 +33,25 @@ bool GameSession::PlayPossible(const std::string& playCode) { return table_->Pla
 void GameSession::StartMusic() { media_->music().StartMusic(); }
 
 void GameSession::LoadStrategyInUse() {
-    if (FileTitle(st.BasicStrategy).empty()) st.TrainingMode = false;
-    if (!st.TrainingMode) return;
-    if (!LoadStrategy(*this, st.BasicStrategy)) return;  // refused and reported: training stays off
+    if (FileTitle(st.options.BasicStrategy).empty()) st.options.TrainingMode = false;
+    if (!st.options.TrainingMode) return;
+    if (!LoadStrategy(*this, st.options.BasicStrategy)) return;  // refused and reported: training stays off
     UpdateTrainingMode(TrainingOnCaption(*this));
 }
 
 void GameSession::LoadCountingSystemInUse() {
-    if (FileTitle(st.CountingSystem).empty()) st.CountingMode = false;
-    if (!st.CountingMode) return;
+    if (FileTitle(st.options.CountingSystem).empty()) st.options.CountingMode = false;
+    if (!st.options.CountingMode) return;
     // Already saved as in use: put it in use without writing it back. A
     // file that is no counting system is reported and counting stays off.
     CountingSystemValues values;
-    if (!LoadCountingSystemFile(*this, st.CountingSystem, values)) {
+    if (!LoadCountingSystemFile(*this, st.options.CountingSystem, values)) {
         // Nothing is named in use either, so that the editor's Use cannot put
         // other values in use under this file's name.
-        st.CountingMode = false;
-        st.CountingSystem.clear();
+        st.options.CountingMode = false;
+        st.options.CountingSystem.clear();
         // The strategy's caption was set with counting still on.
-        if (st.TrainingMode) UpdateTrainingMode(st.LoggingMode ? "Error Logging" : "Basic");
+        if (st.options.TrainingMode) UpdateTrainingMode(st.options.LoggingMode ? "Error Logging" : "Basic");
         return;
     }
     ApplyCountingSystem(*this, values);

@@ -21,7 +21,7 @@ bool LoadTable(GameSession& game) {
     try {
         game.view.SetBetText("");
         game.OpenSettingsStores();
-        st.ClearFeltOnRepaint = true;
+        st.round.ClearFeltOnRepaint = true;
         game.ReadLocaleFormats();
         game.view.SetShuffleMarker(-1);
         // Stray files of the program folder go into Data and Sounds before
@@ -49,7 +49,7 @@ bool LoadTable(GameSession& game) {
 
 void PrepareTable(GameSession& game) {
     try {
-        game.cards.SetCurrentBack(game.st.DeckBack);
+        game.cards.SetCurrentBack(game.st.table.DeckBack);
         game.table().UpdateStatusLabel("Start a New Game");
         game.table().ResetFelt();
         game.errors.CloseSplash();
@@ -68,7 +68,7 @@ bool StartUpTable(GameSession& game) {
 bool TableMayClose(GameSession& game) {
     GameState& st = game.st;
     try {
-        if (st.HandInProgress && st.PlayerFile) {
+        if (st.round.HandInProgress && st.PlayerFile) {
             const bool finish = game.view.AskYesNo("Attention",
                                                    "If you don't finish playing this hand you will lose all bets "
                                                    "on the table.\r\nDo you want to finish this hand?",
@@ -82,15 +82,15 @@ bool TableMayClose(GameSession& game) {
             const IniSnapshot file = st.PlayerFile->Read();
             RequireReadablePlayerFile(file);
             auto stored = [&file](const char* key) { return static_cast<int64_t>(ReadPlayerNumber(file, key)); };
-            const int64_t handsOnTable = st.PlayerHands ? st.PlayerHands->Count() : 0;
+            const int64_t handsOnTable = st.round.PlayerHands ? st.round.PlayerHands->Count() : 0;
             const int64_t settled = stored("Wins") + stored("Losses") + stored("Pushes");
             const int64_t hands = std::max(stored("Hands") - handsOnTable, settled);
             if (hands != stored("Hands")) st.PlayerFile->SaveSetting("Gambler", "Hands", std::to_string(hands));
             return true;
         }
         // A side bet laid for a hand not yet dealt goes back to the bank.
-        if (!st.HandInProgress) game.sideBets().ReturnStandingBet();
-        if (st.ChipsLeftOnFelt) {
+        if (!st.round.HandInProgress) game.sideBets().ReturnStandingBet();
+        if (st.round.ChipsLeftOnFelt) {
             game.chips().RemoveBetPlayed();
             UpdatePlayerStats(game, Outcome::None, false);
         }

@@ -14,8 +14,9 @@ namespace vd::simulation {
 SimulationForm FormForGame(const Game& game) {
     const GameState& st = game.st;
     SimulationForm form;
-    form.decks = std::clamp<int>(st.NumDecks, 1, 8);
-    if (st.CountingMode && !st.CountingSystem.empty()) form.countingFile = NativePath(game, st.CountingSystem).string();
+    form.decks = std::clamp<int>(st.table.NumDecks, 1, 8);
+    if (st.options.CountingMode && !st.options.CountingSystem.empty())
+        form.countingFile = NativePath(game, st.options.CountingSystem).string();
     if (!form.countingFile.empty()) form.ramp = SuggestedRamp();
     form.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return form;
@@ -38,7 +39,8 @@ BetRamp RampOf(const std::vector<RampStep>& steps) {
 
 GameInForce GameInForceOf(const Game& game) {
     const GameState& st = game.st;
-    return {analysis::RulesInForce(st), analysis::FromStrategyTables({st.HardTable, st.SoftTable, st.PairsTable})};
+    return {analysis::RulesInForce(st),
+            analysis::FromStrategyTables({st.options.HardTable, st.options.SoftTable, st.options.PairsTable})};
 }
 
 SimulationSetup SetupOf(const SimulationForm& form, const GameInForce& game, std::stop_token stop) {

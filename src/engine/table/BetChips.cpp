@@ -125,13 +125,13 @@ std::vector<TableView::ChipPicture> ChipStackPlaces(const cChips& chips, ChipSta
 BetChips::BetChips(Game& game, Table& table) : game_(game), table_(table) {}
 
 void BetChips::UpdateBalances(int32_t change) {
-    game_.st.TableBalance += change;
-    game_.st.CurrentBalance += change;
+    game_.st.bank.TableBalance += change;
+    game_.st.bank.CurrentBalance += change;
 }
 
 bool BetChips::FinishedHandChipsInCircle() const {
     const GameState& st = game_.st;
-    return st.ChipsLeftOnFelt && st.BettedChips && st.BettedChips->TotalValue() > 0;
+    return st.round.ChipsLeftOnFelt && st.round.BettedChips && st.round.BettedChips->TotalValue() > 0;
 }
 
 // --- the bet ----------------------------------------------------------------
@@ -139,31 +139,31 @@ bool BetChips::FinishedHandChipsInCircle() const {
 void BetChips::AdjustPlayersBet(int16_t direction, int32_t amount) {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.AdjustPlayersBet");
-    if (st.ChipsLeftOnFelt) {
+    if (st.round.ChipsLeftOnFelt) {
         // A finished hand's chips must be taken back or played first; a
         // bet the deal refused is changed where it lies.
-        if (st.BettedChips && st.BettedChips->TotalValue() > 0) {
-            if (laidBetOpen_ && !st.HandInProgress) ChangeLaidBet(direction, amount);
+        if (st.round.BettedChips && st.round.BettedChips->TotalValue() > 0) {
+            if (laidBetOpen_ && !st.round.HandInProgress) ChangeLaidBet(direction, amount);
             return;
         }
-        st.BettedChips = std::make_unique<cChips>();
-        st.ChipsLeftOnFelt = false;
+        st.round.BettedChips = std::make_unique<cChips>();
+        st.round.ChipsLeftOnFelt = false;
     }
-    if (!st.BettedChips) st.BettedChips = std::make_unique<cChips>();
+    if (!st.round.BettedChips) st.round.BettedChips = std::make_unique<cChips>();
     if (direction == 1) {
-        if (st.Bet + amount <= st.TableMax && st.Bet + amount <= st.TableBalance) {
-            st.Bet += amount;
-            cChip* chip = st.BettedChips->Add();
+        if (st.round.Bet + amount <= st.table.TableMax && st.round.Bet + amount <= st.bank.TableBalance) {
+            st.round.Bet += amount;
+            cChip* chip = st.round.BettedChips->Add();
             chip->Value = static_cast<int16_t>(amount);
             chip->Color = ChipColor(amount);
         }
     } else if (direction == 2) {
-        if (st.Bet - amount >= st.TableMin) {
-            st.Bet -= amount;
-            st.BettedChips->Remove(amount);
+        if (st.round.Bet - amount >= st.table.TableMin) {
+            st.round.Bet -= amount;
+            st.round.BettedChips->Remove(amount);
         }
     }
-    table_.UpdateBetLabel(st.Bet);
+    table_.UpdateBetLabel(st.round.Bet);
 }
 
 // The laid chips are paid for: a chip added comes from the table money at
@@ -171,14 +171,14 @@ void BetChips::AdjustPlayersBet(int16_t direction, int32_t amount) {
 void BetChips::ChangeLaidBet(int16_t direction, int32_t amount) {
     GameState& st = game_.st;
     if (amount <= 0) return;
-    st.Bet = st.BettedChips->TotalValue();
+    st.round.Bet = st.round.BettedChips->TotalValue();
     if (direction == 1) {
-        if (st.Bet + amount > st.TableMax || amount > st.TableBalance) return;
-        st.Bet += amount;
+        if (st.round.Bet + amount > st.table.TableMax || amount > st.bank.TableBalance) return;
+        st.round.Bet += amount;
         UpdateBalances(-amount);
     } else if (direction == 2) {
-        if (st.Bet - amount < st.TableMin) return;
-        st.Bet -= amount;
+        if (st.round.Bet - amount < st.table.TableMin) return;
+        st.round.Bet -= amount;
         UpdateBalances(amount);
     } else {
         return;
@@ -186,8 +186,8 @@ void BetChips::ChangeLaidBet(int16_t direction, int32_t amount) {
     UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
     game_.PlaySoundIfOn("\\setchips.wav");
     DrawBettedChips();
-    table_.UpdateBetLabel(st.Bet);
-    table_.UpdateCurrentBalance(st.TableBalance);
+    table_.UpdateBetLabel(st.round.Bet);
+    table_.UpdateCurrentBalance(st.bank.TableBalance);
 }
 
 void BetChips::LayBet() {
@@ -195,43 +195,43 @@ void BetChips::LayBet() {
     const ProcedureScope marked("frmMain.LayBet");
     // Money in the circle is taken from the table once: not again for a bet
     // already laid, nor over a finished hand's chips, nor during a hand.
-    if (st.HandInProgress || st.BetPlaced || FinishedHandChipsInCircle()) return;
-    if (st.TableBalance < st.Bet) {
-        st.Bet = st.TableBalance;
-        st.PreviousBet = st.TableBalance;
-        table_.UpdateBetLabel(st.Bet);
+    if (st.round.HandInProgress || st.round.BetPlaced || FinishedHandChipsInCircle()) return;
+    if (st.bank.TableBalance < st.round.Bet) {
+        st.round.Bet = st.bank.TableBalance;
+        st.round.PreviousBet = st.bank.TableBalance;
+        table_.UpdateBetLabel(st.round.Bet);
     }
-    if (st.TableBalance != 0) game_.PlaySoundIfOn("\\setchips.wav");
+    if (st.bank.TableBalance != 0) game_.PlaySoundIfOn("\\setchips.wav");
     DrawBettedChips();
     // With no table money nothing is laid: chips added later are laid
     // (and paid for) by a lay of their own.
-    if (st.BettedChips && st.BettedChips->TotalValue() > 0) {
-        UpdateBalances(-st.BettedChips->TotalValue());
+    if (st.round.BettedChips && st.round.BettedChips->TotalValue() > 0) {
+        UpdateBalances(-st.round.BettedChips->TotalValue());
         UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        st.BetPlaced = true;
+        st.round.BetPlaced = true;
     }
-    table_.UpdateCurrentBalance(st.TableBalance);
+    table_.UpdateCurrentBalance(st.bank.TableBalance);
 }
 
 void BetChips::RemoveBetPlayed() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.RemoveBetPlayed");
-    if (!st.ChipsLeftOnFelt || st.DealerPlaying) return;
-    if (st.HandInProgress) {
+    if (!st.round.ChipsLeftOnFelt || st.round.DealerPlaying) return;
+    if (st.round.HandInProgress) {
         game_.ShowMessage("The Pit Boss doesn't like it if you try to remove your bet while a hand is in play.", true);
         return;
     }
-    if (st.BettedChips) {
-        UpdateBalances(st.BettedChips->TotalValue());
+    if (st.round.BettedChips) {
+        UpdateBalances(st.round.BettedChips->TotalValue());
         UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        table_.UpdateCurrentBalance(st.TableBalance);
-        st.Bet = st.PreviousBet;
-        table_.UpdateBetLabel(st.Bet);
+        table_.UpdateCurrentBalance(st.bank.TableBalance);
+        st.round.Bet = st.round.PreviousBet;
+        table_.UpdateBetLabel(st.round.Bet);
         ClearBettedChips();
     }
     // The hands' stakes have come back with the chips.
-    if (st.PlayerHands)
-        for (const auto& hand : st.PlayerHands->Hands()) hand->SetBet(0);
+    if (st.round.PlayerHands)
+        for (const auto& hand : st.round.PlayerHands->Hands()) hand->SetBet(0);
     UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
 }
 
@@ -239,10 +239,10 @@ void BetChips::ClearBettedChips() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.ClearBettedChips");
     laidBetOpen_ = false;
-    st.BettedChips.reset();
+    st.round.BettedChips.reset();
     DrawBettedChips(true);
-    st.ChipsLeftOnFelt = false;
-    st.BetPlaced = false;
+    st.round.ChipsLeftOnFelt = false;
+    st.round.BetPlaced = false;
 }
 
 void BetChips::FinishRound(bool keepBet) {
@@ -250,16 +250,16 @@ void BetChips::FinishRound(bool keepBet) {
     const ProcedureScope marked("frmMain.FinishRound");
     game_.view.ShowCutCard(false);
     table_.sideBets().ClearSideBets();
-    if (st.HandInProgress) return;
-    if (st.LetItRide == 0 && !keepBet) {
+    if (st.round.HandInProgress) return;
+    if (st.table.LetItRide == 0 && !keepBet) {
         RemoveBetPlayed();
         return;
     }
     // The chips stay as the next bet: the bet is what lies in the circle
     // (a surrendered or half-lost hand leaves less than was bet).
     if (FinishedHandChipsInCircle()) {
-        st.Bet = st.BettedChips->TotalValue();
-        table_.UpdateBetLabel(st.Bet);
+        st.round.Bet = st.round.BettedChips->TotalValue();
+        table_.UpdateBetLabel(st.round.Bet);
     }
 }
 
@@ -272,59 +272,59 @@ void BetChips::CreateBettedChips(bool reset) {
     // its own and is settled apart, so it is not counted here: counted in
     // both, it would come back to the table twice.
     int32_t amount = 0;
-    if (st.HandInProgress) {
-        if (st.PlayerHands)
-            for (const auto& hand : st.PlayerHands->Hands()) amount += hand->Bet();
+    if (st.round.HandInProgress) {
+        if (st.round.PlayerHands)
+            for (const auto& hand : st.round.PlayerHands->Hands()) amount += hand->Bet();
     } else {
-        amount = reset ? 0 : st.Bet;
+        amount = reset ? 0 : st.round.Bet;
     }
-    st.BettedChips = ChipsFor(amount);
+    st.round.BettedChips = ChipsFor(amount);
 }
 
 void BetChips::DrawBettedChips(bool reset) {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.DrawBettedChips");
     try {
-        st.DrawingChips = true;
+        st.round.DrawingChips = true;
         CreateBettedChips(reset);
         std::vector<TableView::ChipPicture> places;
-        if (st.BettedChips) {
-            places = ChipStackPlaces(*st.BettedChips, ChipStack::Bet);
-            RecordPlaces(*st.BettedChips, places);
+        if (st.round.BettedChips) {
+            places = ChipStackPlaces(*st.round.BettedChips, ChipStack::Bet);
+            RecordPlaces(*st.round.BettedChips, places);
         }
         game_.view.DrawBettedChips(places);
-        st.ChipsLeftOnFelt = true;
-        st.DrawingChips = false;
+        st.round.ChipsLeftOnFelt = true;
+        st.round.DrawingChips = false;
     } catch (...) {
         // Chips half drawn are not being drawn any more: the failure goes on
         // to the command.
-        st.DrawingChips = false;
+        st.round.DrawingChips = false;
         throw;
     }
 }
 
 void BetChips::CreateInsuranceChips() {
     const ProcedureScope marked("frmMain.CreateInsuranceChips");
-    game_.st.InsuranceChips = ChipsFor(game_.st.InsuranceBet);
+    game_.st.round.InsuranceChips = ChipsFor(game_.st.round.InsuranceBet);
 }
 
 void BetChips::DrawInsuranceChips() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.DrawInsuranceChips");
     try {
-        st.DrawingChips = true;
+        st.round.DrawingChips = true;
         CreateInsuranceChips();
         std::vector<TableView::ChipPicture> places;
-        if (st.InsuranceChips) {
-            places = ChipStackPlaces(*st.InsuranceChips, ChipStack::Insurance);
-            RecordPlaces(*st.InsuranceChips, places);
+        if (st.round.InsuranceChips) {
+            places = ChipStackPlaces(*st.round.InsuranceChips, ChipStack::Insurance);
+            RecordPlaces(*st.round.InsuranceChips, places);
         }
         game_.view.DrawInsuranceChips(places);
-        st.DrawingChips = false;
+        st.round.DrawingChips = false;
     } catch (...) {
         // Chips half drawn are not being drawn any more: the failure goes on
         // to the command.
-        st.DrawingChips = false;
+        st.round.DrawingChips = false;
         throw;
     }
 }
@@ -336,8 +336,8 @@ void BetChips::RefreshPlayersChips() {}
 
 const cCard* BetChips::CurrentLastCard() const {
     const GameState& st = game_.st;
-    if (!st.PlayerHands) return nullptr;
-    const cHand* hand = st.PlayerHands->Item(st.CurrentHand);
+    if (!st.round.PlayerHands) return nullptr;
+    const cHand* hand = st.round.PlayerHands->Item(st.round.CurrentHand);
     if (!hand || hand->Count() == 0) return nullptr;
     return hand->Cards().back().get();
 }
@@ -351,13 +351,13 @@ bool BetChips::OnCurrentCard(int32_t feltX, int32_t feltY) const {
 
 void BetChips::FeltMouseUp(int32_t x, int32_t y, MouseButton button) {
     const GameState& st = game_.st;
-    if (!st.GameStarted || st.DealerPlaying || st.MessageShowing) return;
+    if (!st.GameStarted || st.round.DealerPlaying || st.MessageShowing) return;
     FeltClick(kBettingSquare.Contains(x, y), x, y, button);
 }
 
 void BetChips::FeltContainerMouseUp(int32_t x, int32_t y, MouseButton button, int32_t feltLeft, int32_t feltTop) {
     const GameState& st = game_.st;
-    if (!st.GameStarted || st.DealerPlaying) return;
+    if (!st.GameStarted || st.round.DealerPlaying) return;
     // The cards lie on the felt: the card test needs the point in felt pixels.
     FeltClick(kContainerBettingSquare.Contains(x, y), x - feltLeft, y - feltTop, button);
 }
@@ -365,17 +365,18 @@ void BetChips::FeltContainerMouseUp(int32_t x, int32_t y, MouseButton button, in
 void BetChips::FeltClick(bool inBettingSquare, int32_t feltX, int32_t feltY, MouseButton button) {
     GameState& st = game_.st;
     RunCommand(game_, "frmMain.picFelt_MouseUp", [&] {
-        const bool onCard = st.HandInProgress && OnCurrentCard(feltX, feltY);
+        const bool onCard = st.round.HandInProgress && OnCurrentCard(feltX, feltY);
         if (inBettingSquare && !onCard) {
-            if (st.HandInProgress && (!st.PlayerHands || !st.PlayerHands->Item(st.CurrentHand))) {
-                st.HandInProgress = false;
+            if (st.round.HandInProgress &&
+                (!st.round.PlayerHands || !st.round.PlayerHands->Item(st.round.CurrentHand))) {
+                st.round.HandInProgress = false;
                 return;
             }
             if (button == MouseButton::Right) {
                 RemoveBetPlayed();
                 return;
             }
-            if (button == MouseButton::Left && !st.BetPlaced) {
+            if (button == MouseButton::Left && !st.round.BetPlaced) {
                 if (table_.HandsDealt && FinishedHandChipsInCircle()) return;
                 LayBet();
                 return;
@@ -387,7 +388,7 @@ void BetChips::FeltClick(bool inBettingSquare, int32_t feltX, int32_t feltY, Mou
 
 void BetChips::CardClick(bool onCard, MouseButton button) {
     const GameState& st = game_.st;
-    if (st.HandInProgress) {
+    if (st.round.HandInProgress) {
         if (!onCard) return;
         if (button == MouseButton::Left)
             table_.DealToPlayer();
@@ -401,7 +402,7 @@ void BetChips::CardClick(bool onCard, MouseButton button) {
 void BetChips::FeltMouseMove(int32_t x, int32_t y) {
     RunCommand(game_, "frmMain.picFelt_MouseMove", [&] {
         table_.controls().ClearButtonLooks();
-        const bool hand = kBettingSquare.Contains(x, y) || (game_.st.HandInProgress && OnCurrentCard(x, y));
+        const bool hand = kBettingSquare.Contains(x, y) || (game_.st.round.HandInProgress && OnCurrentCard(x, y));
         game_.view.SetHandCursor(TableView::PointerArea::Felt, hand);
     });
 }

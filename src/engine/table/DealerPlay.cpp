@@ -39,27 +39,28 @@ std::string CardNames(const cHand& hand) {
 void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
     GameState& st = game_.st;
     bool pushed = false;
-    int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
-    st.DealerPlaying = true;
+    int32_t handCount = st.round.PlayerHands ? st.round.PlayerHands->Count() : 0;
+    st.round.DealerPlaying = true;
     PointerShown = false;
     const ProcedureScope marked("frmMain.PlayOutDealerHand");
     try {
-        if (st.DealerHand && st.DealerHand->Count() > 0) {
+        if (st.round.DealerHand && st.round.DealerHand->Count() > 0) {
             // The dealer's hidden card.
             if (!st.rules.noHoleCard) {
                 if (!holeCardRevealed_) RevealHoleCard();
-            } else if (st.DealerHand->Count() == 1 && (!playerDone || st.InsuranceTaken)) {
+            } else if (st.round.DealerHand->Count() == 1 && (!playerDone || st.round.InsuranceTaken)) {
                 DealDealerCardBeside();
             }
 
-            if (st.SideBetAmount != 0) sideBets().SideBet_Handle();
-            if (st.DealerHand->Count() == 2 && IsAceAndTen(DealerCard(1), DealerCard(2))) st.DealerHasBlackJack = true;
-            if (st.rules.peek == Peek::Never && st.DealerHasBlackJack && !st.InsuranceTaken &&
-                st.HideBlackJackMessages != 1)
+            if (st.round.SideBetAmount != 0) sideBets().SideBet_Handle();
+            if (st.round.DealerHand->Count() == 2 && IsAceAndTen(DealerCard(1), DealerCard(2)))
+                st.round.DealerHasBlackJack = true;
+            if (st.rules.peek == Peek::Never && st.round.DealerHasBlackJack && !st.round.InsuranceTaken &&
+                st.table.HideBlackJackMessages != 1)
                 game_.ShowMessage("Dealer has BlackJack.", true);
-            if (!insuranceSettled && st.InsuranceTaken && !insuranceDone_) {
+            if (!insuranceSettled && st.round.InsuranceTaken && !insuranceDone_) {
                 HandleInsurance(DealerCard(1), DealerCard(2), true);
-                Pause(st.LongPause);
+                Pause(st.table.LongPause);
             }
             SettleBustsLeftForHoleCard();
 
@@ -67,14 +68,14 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
                 // Hands that only wait for the dealer's BlackJack to be ruled out
                 // (six-card hands) have it now: the dealer draws for the others.
                 if (AnyHandAwaitsDealerTotal()) DealerDraws(insuranceSettled);
-                const int32_t dealerTotal = SettlementTotal(*st.DealerHand);
-                handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
+                const int32_t dealerTotal = SettlementTotal(*st.round.DealerHand);
+                handCount = st.round.PlayerHands ? st.round.PlayerHands->Count() : 0;
                 for (int32_t n = 1; n <= handCount; ++n) {
-                    const cHand* hand = st.PlayerHands->Item(n);
+                    const cHand* hand = st.round.PlayerHands->Item(n);
                     if (!hand) continue;
                     Log("Hand " + std::to_string(n) + " Player " + CardNames(*hand) + " vs  Dealer " +
-                        CardNames(*st.DealerHand));
-                    st.CurrentHand = n;
+                        CardNames(*st.round.DealerHand));
+                    st.round.CurrentHand = n;
                     if (handCount > 1) ShowHandPointer();
                     if (SettleOneHand(n, handCount, dealerTotal)) pushed = true;
                     if (handCount > 1) {
@@ -84,17 +85,17 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
                             Repaint();
                         }
                     }
-                    if (st.BettedChips && st.BettedChips->Count() > 0) st.ChipsLeftOnFelt = true;
+                    if (st.round.BettedChips && st.round.BettedChips->Count() > 0) st.round.ChipsLeftOnFelt = true;
                 }
-                st.HandInProgress = false;
+                st.round.HandInProgress = false;
                 UpdateWins();
-                Pause(st.MediumPause);
+                Pause(st.table.MediumPause);
                 ResetFelt();
-                if (!pushed) st.BetPlaced = false;
+                if (!pushed) st.round.BetPlaced = false;
             }
         }
 
-        st.DealerPlaying = false;
+        st.round.DealerPlaying = false;
         if (RoundDoubled) pushed = false;  // a doubled push hands its chips back
         if (pushed && handCount == 1)
             chips().FinishRound(true);
@@ -105,7 +106,7 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
     } catch (...) {
         // The dealer stops playing, so the table takes commands again; the
         // failure goes on to the command.
-        st.DealerPlaying = false;
+        st.round.DealerPlaying = false;
         throw;
     }
 }
@@ -113,20 +114,20 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
 void Table::DealerDraws(bool insuranceSettled) {
     GameState& st = game_.st;
     bool firstDraw = true;
-    while (st.DealerHand->HardTotal() < 21) {
-        const int32_t hard = st.DealerHand->HardTotal(), soft = st.DealerHand->SoftTotal();
+    while (st.round.DealerHand->HardTotal() < 21) {
+        const int32_t hard = st.round.DealerHand->HardTotal(), soft = st.round.DealerHand->SoftTotal();
         if (soft > 16 && hard <= 11) {
             if (!(soft == 17 && st.rules.hitSoft17)) break;
         } else if (hard > 16) {
             break;
         }
         DealDealerCardBeside();
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
         if (firstDraw && st.rules.noHoleCard) {
-            if (IsAceAndTen(DealerCard(1), DealerCard(2))) st.DealerHasBlackJack = true;
-            if (!insuranceSettled && st.InsuranceTaken && !insuranceDone_) {
+            if (IsAceAndTen(DealerCard(1), DealerCard(2))) st.round.DealerHasBlackJack = true;
+            if (!insuranceSettled && st.round.InsuranceTaken && !insuranceDone_) {
                 HandleInsurance(DealerCard(1), DealerCard(2), true);
-                Pause(st.LongPause);
+                Pause(st.table.LongPause);
             }
         }
         firstDraw = false;
@@ -138,24 +139,24 @@ void Table::DealerDraws(bool insuranceSettled) {
 bool Table::SettleOneHand(int32_t n, int32_t handCount, int32_t dealerTotal) {
     GameState& st = game_.st;
     if (HandSettled(n)) return false;
-    const cHand* hand = st.PlayerHands->Item(n);
+    const cHand* hand = st.round.PlayerHands->Item(n);
     const int32_t total = SettlementTotal(*hand);
     const bool blackjack = total == 21 && hand->Count() == 2 && handCount == 1;
-    const bool dealerBlackJack = st.DealerHasBlackJack;
+    const bool dealerBlackJack = st.round.DealerHasBlackJack;
 
     auto win = [&](bool paidAsBlackJack, bool showStatus = true) {
         if (showStatus) UpdateStatusLabel("Player Wins");
-        if (SettleWin(n, paidAsBlackJack)) ++st.HandsWon;
+        if (SettleWin(n, paidAsBlackJack)) ++st.bank.HandsWon;
         return false;
     };
     auto lose = [&](const char* status, int16_t kind) {
         if (status) UpdateStatusLabel(status);
-        if (SettleLoss(n, kind)) ++st.HandsLost;
+        if (SettleLoss(n, kind)) ++st.bank.HandsLost;
         return false;
     };
     auto push = [&] {
         UpdateStatusLabel("Push");
-        if (SettlePush(n)) ++st.HandsPushed;
+        if (SettlePush(n)) ++st.bank.HandsPushed;
         return true;
     };
 

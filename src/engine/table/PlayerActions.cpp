@@ -25,24 +25,24 @@ void Table::DealToPlayer() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.DealToPlayer");
     if (!st.GameStarted) return;
-    if (!st.HandInProgress) {
+    if (!st.round.HandInProgress) {
         NewHand();
         UpdateWins();
         return;
     }
-    if (st.TrainingMode && !AdvisorAllows("H")) return;
+    if (st.options.TrainingMode && !AdvisorAllows("H")) return;
 
     cHand* hand = CurrentPlayerHand();
     if (!hand || hand->Count() == 0 || !st.Shoe) throw ObjectNotSet();
-    const int32_t n = st.CurrentHand;
-    const int32_t handCount = st.PlayerHands->Count();
+    const int32_t n = st.round.CurrentHand;
+    const int32_t handCount = st.round.PlayerHands->Count();
     const cCard* last = hand->Cards().back().get();
     const int32_t x = last->CurX + felt::kFanStepX, y = last->CurY + felt::kFanStepY;
 
     if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Hit); refusal != Refusal::None) {
         // The card the table deals a split Ace by itself is refused without a word.
-        if (st.AutoDealing)
-            st.PlayRefused = true;
+        if (st.round.AutoDealing)
+            st.round.PlayRefused = true;
         else
             RefuseByRule(refusal);
         UpdateWins();
@@ -60,7 +60,7 @@ void Table::DealToPlayer() {
     if (IsSixCardWin(*hand)) {
         SixCardWin(n);
     } else if (hand->SoftTotal() == 21) {
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
         if (lastHand)
             PlayOutDealerHand();
         else
@@ -73,15 +73,15 @@ void Table::DealToPlayer() {
             // next hand may end the round before control comes back here.
             UpdateStatusLabel("Player Busts");
             SettleBust(n);
-            ++st.CurrentHand;
-            Pause(st.LongPause);
-            st.AutoDealing = true;
+            ++st.round.CurrentHand;
+            Pause(st.table.LongPause);
+            st.round.AutoDealing = true;
             DealToPlayer();
-            st.AutoDealing = false;
-            if (st.HandInProgress) ShowHandPointer();
+            st.round.AutoDealing = false;
+            if (st.round.HandInProgress) ShowHandPointer();
         }
     } else if (hand->HardTotal() == 21) {
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
         if (lastHand)
             PlayOutDealerHand();
         else
@@ -97,7 +97,7 @@ void Table::DealToPlayer() {
 // left alone by the dealer's play that may follow for earlier hands.
 void Table::SixCardWin(int32_t n) {
     GameState& st = game_.st;
-    const int32_t handCount = st.PlayerHands->Count();
+    const int32_t handCount = st.round.PlayerHands->Count();
     if (!DealerBlackJackRuledOut()) {
         if (n < handCount)
             AdvanceToNextHand();
@@ -107,24 +107,24 @@ void Table::SixCardWin(int32_t n) {
     }
     if (handCount == 1) {
         UpdateStatusLabel("Player Wins");
-        if (SettleWin(n, false)) ++st.HandsWon;
-        Pause(st.LongPause);
+        if (SettleWin(n, false)) ++st.bank.HandsWon;
+        Pause(st.table.LongPause);
         EndRoundWithoutDealerPlay();
         return;
     }
     if (n == handCount) {
-        if (SettleWin(n, false)) ++st.HandsWon;
+        if (SettleWin(n, false)) ++st.bank.HandsWon;
         if (FirstStandingHandBefore(n) != 0) {
             PlayOutDealerHand();
         } else {
             EndRoundWithoutDealerPlay();
         }
         UpdateStatusLabel("Player Wins");
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
         ResetFelt();
         return;
     }
-    if (SettleWin(n, false)) ++st.HandsWon;
+    if (SettleWin(n, false)) ++st.bank.HandsWon;
     AdvanceToNextHand();
 }
 
@@ -149,10 +149,10 @@ void Table::EndRoundWithoutDealerPlay() {
     sideBets().SideBet_Handle();
     // What a half-lost or kept stake leaves in the circle goes back to the
     // player with the round's end, as after the dealer's settlement.
-    if (st.BettedChips && st.BettedChips->Count() > 0) st.ChipsLeftOnFelt = true;
-    st.HandInProgress = false;
-    st.BetPlaced = false;
-    Pause(st.LongPause);
+    if (st.round.BettedChips && st.round.BettedChips->Count() > 0) st.round.ChipsLeftOnFelt = true;
+    st.round.HandInProgress = false;
+    st.round.BetPlaced = false;
+    Pause(st.table.LongPause);
     ResetFelt();
     chips().FinishRound();
 }
@@ -162,57 +162,57 @@ void Table::EndRoundWithoutDealerPlay() {
 void Table::DoubleDown() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.DoubleDown");
-    if (!st.HandInProgress) return;
+    if (!st.round.HandInProgress) return;
     cHand* hand = CurrentPlayerHand();
     if (!hand || hand->Count() == 0 || !st.Shoe) throw ObjectNotSet();
-    const int32_t handCount = st.PlayerHands->Count();
+    const int32_t handCount = st.round.PlayerHands->Count();
     if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Double); refusal != Refusal::None)
         return RefuseByRule(refusal);
 
-    if (st.TrainingMode && !AdvisorAllows("D")) return;
-    if (!st.BettedChips) return;
+    if (st.options.TrainingMode && !AdvisorAllows("D")) return;
+    if (!st.round.BettedChips) return;
 
     Money extra = 0;
     for (;;) {
         const int32_t bet = hand->Bet();
-        if (st.TableBalance >= bet) {
+        if (st.bank.TableBalance >= bet) {
             extra = bet;
             break;
         }
         if (st.PlayerFile) {
-            const Money want = std::max<Money>(st.CurrentStake, bet);
+            const Money want = std::max<Money>(st.bank.CurrentStake, bet);
             if (StoredPlayerBalance() >= want) {
                 if (!AskForBankMoney("You don't have enough money to Double Down the full amount on this hand.",
                                      want)) {
-                    st.PlayRefused = true;
+                    st.round.PlayRefused = true;
                     return;
                 }
                 continue;
             }
         }
-        extra = st.TableBalance;  // a double for less
+        extra = st.bank.TableBalance;  // a double for less
         break;
     }
-    extra = std::max<Money>(0, std::min(extra, st.TableBalance));
+    extra = std::max<Money>(0, std::min(extra, st.bank.TableBalance));
 
     hand->AddDoubleStake(static_cast<float>(extra));
     chips().DrawBettedChips();
-    st.TableBalance -= extra;
-    st.CurrentBalance -= extra;
+    st.bank.TableBalance -= extra;
+    st.bank.CurrentBalance -= extra;
     UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-    UpdateCurrentBalance(st.TableBalance);
+    UpdateCurrentBalance(st.bank.TableBalance);
     game_.PlaySoundIfOn("\\setchips.wav");
 
     const cCard* last = hand->Cards().back().get();
-    auto card =
-        st.Shoe->Deal(last->CurX + felt::kFanStepX, last->CurY + felt::kFanStepY, 1, CardOwner::Hand(st.CurrentHand));
+    auto card = st.Shoe->Deal(last->CurX + felt::kFanStepX, last->CurY + felt::kFanStepY, 1,
+                              CardOwner::Hand(st.round.CurrentHand));
     if (!card) throw ObjectNotSet();
     hand->Add(std::move(card));
     hand->SetDoubleDown(true);
-    Pause(st.LongPause);
+    Pause(st.table.LongPause);
     RoundDoubled = true;
 
-    const int32_t n = st.CurrentHand;
+    const int32_t n = st.round.CurrentHand;
     if (IsSixCardWin(*hand)) {
         SixCardWin(n);
     } else if (n < handCount) {
@@ -236,12 +236,12 @@ bool Table::PlayPossible(const std::string& playCode) {
     const ProcedureScope marked("frmMain.PlayPossible");
     const cHand* hand = CurrentPlayerHand();
     if (!hand) throw ObjectNotSet();
-    const int32_t handCount = st.PlayerHands->Count();
+    const int32_t handCount = st.round.PlayerHands->Count();
     bool possible = PlayAllowedByRules(st.rules, *hand, handCount, playCode);
     const bool split = playCode == "Ps" || playCode == "Ph";
     // A split and a surrender also need the hand's stake at the table.
     const bool staked = split || playCode == "Rs" || playCode == "Rh";
-    if (possible && staked && st.TableBalance < hand->Bet()) possible = false;
+    if (possible && staked && st.bank.TableBalance < hand->Bet()) possible = false;
     return possible;
 }
 
@@ -250,15 +250,15 @@ bool Table::PlayPossible(const std::string& playCode) {
 void Table::Stand() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.Stand");
-    if (!st.HandInProgress) return;
-    if (st.TrainingMode && !AdvisorAllows("S")) return;
-    const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
+    if (!st.round.HandInProgress) return;
+    if (st.options.TrainingMode && !AdvisorAllows("S")) return;
+    const int32_t handCount = st.round.PlayerHands ? st.round.PlayerHands->Count() : 0;
     const cHand* hand = CurrentPlayerHand();
-    if (handCount <= 1 || st.CurrentHand >= handCount) {
+    if (handCount <= 1 || st.round.CurrentHand >= handCount) {
         PlayOutDealerHand();
     } else if (hand && SplitAcesWithoutDrawing(*hand)) {
         // Standing on a pair of split aces: the next aces take their card.
-        ++st.CurrentHand;
+        ++st.round.CurrentHand;
         ShowHandPointer();
         PlayOnSplitAces();
     } else {

@@ -39,14 +39,14 @@ SideBets::SideBets(Game& game, Table& table) : game_(game), table_(table) {}
 
 bool SideBets::BettingOpen() const {
     const GameState& st = game_.st;
-    return st.GameStarted && !st.HandInProgress && !st.DealerPlaying;
+    return st.GameStarted && !st.round.HandInProgress && !st.round.DealerPlaying;
 }
 
 void SideBets::ShowAmounts() {
-    const std::string text = Dollars(game_.st.SideBetAmount);
+    const std::string text = Dollars(game_.st.round.SideBetAmount);
     game_.view.SetSideBetAmount(Area::SuperSevens, text);
     game_.view.SetSideBetAmount(Area::OverUnder, text);
-    table_.UpdateCurrentBalance(game_.st.TableBalance);
+    table_.UpdateCurrentBalance(game_.st.bank.TableBalance);
 }
 
 void SideBets::ShowMarker(bool shown) {
@@ -64,16 +64,16 @@ void SideBets::ChooseOverUnder(int16_t tag) {
 // player's file follows (a settlement records its own outcome instead).
 void SideBets::MoveMoney(int32_t amount, bool record) {
     GameState& st = game_.st;
-    st.TableBalance += amount;
-    st.CurrentBalance += amount;
+    st.bank.TableBalance += amount;
+    st.bank.CurrentBalance += amount;
     if (record && amount != 0) UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
 }
 
 void SideBets::ReturnStandingBet() {
     GameState& st = game_.st;
-    if (st.SideBetAmount <= 0) return;
-    MoveMoney(st.SideBetAmount);
-    st.SideBetAmount = 0;
+    if (st.round.SideBetAmount <= 0) return;
+    MoveMoney(st.round.SideBetAmount);
+    st.round.SideBetAmount = 0;
 }
 
 // --- placing and taking back ------------------------------------------------------
@@ -82,30 +82,31 @@ void SideBets::SideBet_Up() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.SideBet_Up");
     if (!BettingOpen()) return;
-    if (st.SideBetAmount == 0) {
+    if (st.round.SideBetAmount == 0) {
         // A new side bet: nothing of it is decided or credited yet.
         twoCardDecided_ = false;
         credited_ = 0;
     }
     if (st.rules.sideBet == SideBet::SuperSevens) {
         // Always a stake of 1, and only with the money for it on the table.
-        if (st.SideBetAmount == 1 || st.TableBalance < 1) return;
+        if (st.round.SideBetAmount == 1 || st.bank.TableBalance < 1) return;
         game_.PlaySoundIfOn("\\setchips.wav");
-        st.SideBetAmount = 1;
+        st.round.SideBetAmount = 1;
         MoveMoney(-1);
     } else if (st.rules.sideBet == SideBet::OverUnder13) {
         ShowMarker(true);
         // A smaller main bet lowers the step for good; a bet of nothing
         // would leave a step of nothing, so it does not.
-        if (st.Bet > 0 && st.Bet < st.BetIncrement) st.BetIncrement = static_cast<int16_t>(st.Bet);
-        if (st.BetPlaced && st.SideBetAmount + st.BetIncrement > st.Bet) {
+        if (st.round.Bet > 0 && st.round.Bet < st.table.BetIncrement)
+            st.table.BetIncrement = static_cast<int16_t>(st.round.Bet);
+        if (st.round.BetPlaced && st.round.SideBetAmount + st.table.BetIncrement > st.round.Bet) {
             game_.ShowMessage("Your side bet can't be greater than your regular bet.");
-            if (st.SideBetAmount == 0) ShowMarker(false);
+            if (st.round.SideBetAmount == 0) ShowMarker(false);
             return;
         }
-        if (st.BetIncrement > 0 && st.TableBalance >= st.BetIncrement) {
-            st.SideBetAmount += st.BetIncrement;
-            MoveMoney(-st.BetIncrement);
+        if (st.table.BetIncrement > 0 && st.bank.TableBalance >= st.table.BetIncrement) {
+            st.round.SideBetAmount += st.table.BetIncrement;
+            MoveMoney(-st.table.BetIncrement);
             game_.PlaySoundIfOn("\\setchips.wav");
         }
     } else {
@@ -119,20 +120,20 @@ void SideBets::SideBet_Down() {
     const ProcedureScope marked("frmMain.SideBet_Down");
     if (!BettingOpen()) return;
     if (st.rules.sideBet == SideBet::SuperSevens) {
-        if (st.SideBetAmount == 0) return;
+        if (st.round.SideBetAmount == 0) return;
         game_.PlaySoundIfOn("\\setchips.wav");
-        MoveMoney(st.SideBetAmount);
-        st.SideBetAmount = 0;
+        MoveMoney(st.round.SideBetAmount);
+        st.round.SideBetAmount = 0;
     } else if (st.rules.sideBet == SideBet::OverUnder13) {
-        if (st.SideBetAmount < st.BetIncrement || st.BetIncrement <= 0) {
-            MoveMoney(st.SideBetAmount);
-            st.SideBetAmount = 0;
+        if (st.round.SideBetAmount < st.table.BetIncrement || st.table.BetIncrement <= 0) {
+            MoveMoney(st.round.SideBetAmount);
+            st.round.SideBetAmount = 0;
             ShowMarker(false);
         } else {
-            st.SideBetAmount -= st.BetIncrement;
-            MoveMoney(st.BetIncrement);
+            st.round.SideBetAmount -= st.table.BetIncrement;
+            MoveMoney(st.table.BetIncrement);
             game_.PlaySoundIfOn("\\setchips.wav");
-            ShowMarker(st.SideBetAmount != 0);
+            ShowMarker(st.round.SideBetAmount != 0);
         }
     } else {
         return;
@@ -145,17 +146,17 @@ void SideBets::SideBet_Down() {
 void SideBets::SideBet_Handle() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.SideBet_Handle ");
-    if (st.SideBetAmount == 0) return;
+    if (st.round.SideBetAmount == 0) return;
     if (st.rules.sideBet == SideBet::SuperSevens)
         HandleSuperSevens();
     else if (st.rules.sideBet == SideBet::OverUnder13)
         HandleOverUnder();
-    table_.UpdateCurrentBalance(st.TableBalance);
+    table_.UpdateCurrentBalance(st.bank.TableBalance);
 }
 
 void SideBets::HandleSuperSevens() {
     GameState& st = game_.st;
-    const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(1) : nullptr;
+    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(1) : nullptr;
     if (!hand) return;
     const int32_t cards = hand->Count();
     // Two cards are decided once: a later call (the dealer's play) finds the
@@ -184,7 +185,7 @@ void SideBets::HandleSuperSevens() {
         game_.PlaySoundIfOn("\\win.wav");
         game_.ShowMessage(Dollars(win) + " Super Sevens Winner!");
     }
-    st.SideBetAmount = 0;
+    st.round.SideBetAmount = 0;
 }
 
 void SideBets::CreditSuperSevens(int32_t winAmount) {
@@ -193,7 +194,7 @@ void SideBets::CreditSuperSevens(int32_t winAmount) {
     const int32_t credit = winAmount > credited_ ? winAmount - credited_ : 0;
     MoveMoney(credit, false);
     credited_ += credit;
-    st.SideBetSettledAmount = credit;
+    st.round.SideBetSettledAmount = credit;
     game_.view.SetSideBetAmount(Area::SuperSevens, Dollars(winAmount));
     game_.view.SetSideBetLook(Area::SuperSevens, Look::Won);
     game_.PlaySoundIfOn("\\setchips.wav");
@@ -202,26 +203,26 @@ void SideBets::CreditSuperSevens(int32_t winAmount) {
 
 void SideBets::HandleOverUnder() {
     GameState& st = game_.st;
-    const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(1) : nullptr;
+    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(1) : nullptr;
     if (!hand || hand->Count() < 2) return;
     game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
     game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
     // Each ace counts 1, as its Value does.
     const int32_t total = hand->Item(1)->Value + hand->Item(2)->Value;
-    st.SideBetSettledAmount = st.SideBetAmount;
+    st.round.SideBetSettledAmount = st.round.SideBetAmount;
     const bool won = overUnderTag_ == kOver ? total > 13 : total < 13;
     if (won) {
         game_.view.SetSideBetLook(Area::OverUnder, Look::Won);
-        MoveMoney(2 * st.SideBetAmount, false);
-        credited_ += 2 * st.SideBetAmount;
+        MoveMoney(2 * st.round.SideBetAmount, false);
+        credited_ += 2 * st.round.SideBetAmount;
         game_.PlaySoundIfOn("\\setchips.wav");
         UpdatePlayerStats(game_, kOverUnderWon, false);
     } else {
         game_.view.SetSideBetLook(Area::OverUnder, Look::Lost);
         UpdatePlayerStats(game_, kOverUnderLost, false);
     }
-    st.SideBetAmount = 0;
-    game_.PauseFor(st.MediumPause);
+    st.round.SideBetAmount = 0;
+    game_.PauseFor(st.table.MediumPause);
 }
 
 void SideBets::DecideSuperSevensAtDeal() {
@@ -231,25 +232,25 @@ void SideBets::DecideSuperSevensAtDeal() {
     // A fresh deal: whatever an earlier hand decided does not count here.
     twoCardDecided_ = false;
     credited_ = 0;
-    const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(1) : nullptr;
+    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(1) : nullptr;
     const cCard* first = hand && hand->Count() > 0 ? hand->Item(1) : nullptr;
     if (IsSeven(first)) {
         SideBet_Handle();
         return;
     }
-    if (st.SideBetAmount == 0) return;
+    if (st.round.SideBetAmount == 0) return;
     twoCardDecided_ = true;
     game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
-    st.SideBetSettledAmount = 1;
+    st.round.SideBetSettledAmount = 1;
     UpdatePlayerStats(game_, kSuperSevensLost, false);
 }
 
 void SideBets::SuperSevensOnHit() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.SideBet_Handle ");
-    if (st.rules.sideBet != SideBet::SuperSevens || st.SideBetAmount == 0) return;
-    const bool oneHand = st.PlayerHands && st.PlayerHands->Count() == 1;
-    const cHand* hand = oneHand ? st.PlayerHands->Item(1) : nullptr;
+    if (st.rules.sideBet != SideBet::SuperSevens || st.round.SideBetAmount == 0) return;
+    const bool oneHand = st.round.PlayerHands && st.round.PlayerHands->Count() == 1;
+    const cHand* hand = oneHand ? st.round.PlayerHands->Item(1) : nullptr;
     if (hand && hand->Count() >= 3 && IsSeven(hand->Item(3))) {
         SideBet_Handle();
         return;
@@ -261,7 +262,7 @@ void SideBets::ClearSideBets() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.ClearSideBets");
     // A side bet still standing now has been played: its stake is not returned.
-    st.SideBetAmount = 0;
+    st.round.SideBetAmount = 0;
     twoCardDecided_ = false;
     credited_ = 0;
     ShowMarker(false);
@@ -314,12 +315,12 @@ void SideBets::AmountLabelMouseUp(MouseButton button) { UpButtonClick(button); }
 void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
     GameState& st = game_.st;
     RunCommand(game_, "frmMain.AfterRulesChange", [&] {
-        const bool betInPlay = st.HandInProgress && st.SideBetAmount > 0;
+        const bool betInPlay = st.round.HandInProgress && st.round.SideBetAmount > 0;
         if (betInPlay && st.rules.sideBet == offerOfTheHand) {
             ShowOffer();
             return;  // the hand settles its own side bet
         }
-        const bool moneyMoves = st.SideBetAmount > 0;
+        const bool moneyMoves = st.round.SideBetAmount > 0;
         if (betInPlay) {
             const SideBet offer = st.rules.sideBet;
             st.rules.sideBet = offerOfTheHand;
@@ -328,12 +329,12 @@ void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
         } else {
             ReturnStandingBet();
         }
-        st.SideBetAmount = 0;
+        st.round.SideBetAmount = 0;
         ShowOffer();
         ShowMarker(false);
         game_.view.SetSideBetAmount(Area::SuperSevens, "$0");
         game_.view.SetSideBetAmount(Area::OverUnder, "$0");
-        if (moneyMoves) table_.UpdateCurrentBalance(st.TableBalance);
+        if (moneyMoves) table_.UpdateCurrentBalance(st.bank.TableBalance);
     });
 }
 

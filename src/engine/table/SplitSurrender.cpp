@@ -25,14 +25,14 @@ using felt::SplitHandX;
 
 bool Table::SplitAcesWithoutDrawing(const cHand& hand) const {
     const GameState& st = game_.st;
-    return !st.rules.drawToSplitAces && st.PlayerHands && st.PlayerHands->Count() >= 2 && hand.Count() > 0 &&
-           hand.Cards().front()->Name == "Ace";
+    return !st.rules.drawToSplitAces && st.round.PlayerHands && st.round.PlayerHands->Count() >= 2 &&
+           hand.Count() > 0 && hand.Cards().front()->Name == "Ace";
 }
 
 bool Table::MaySplitAcesAgain(const cHand& hand) const {
     const GameState& st = game_.st;
-    return st.PlayerHands && hand.Count() == 2 && hand.Item(1)->Name == "Ace" && hand.Item(2)->Name == "Ace" &&
-           Allows(st.rules, ShapeOf(hand, st.PlayerHands->Count()), Play::Split);
+    return st.round.PlayerHands && hand.Count() == 2 && hand.Item(1)->Name == "Ace" && hand.Item(2)->Name == "Ace" &&
+           Allows(st.rules, ShapeOf(hand, st.round.PlayerHands->Count()), Play::Split);
 }
 
 // The split aces are played in turn: each takes its one card (a soft 21
@@ -40,25 +40,25 @@ bool Table::MaySplitAcesAgain(const cHand& hand) const {
 // split again, and after the last hand the dealer plays.
 void Table::PlayOnSplitAces() {
     GameState& st = game_.st;
-    while (st.HandInProgress && st.PlayerHands) {
+    while (st.round.HandInProgress && st.round.PlayerHands) {
         const cHand* hand = CurrentPlayerHand();
         if (!hand) return;
         if (hand->Count() < 2) {
-            const int32_t before = st.CurrentHand;
-            st.AutoDealing = true;
+            const int32_t before = st.round.CurrentHand;
+            st.round.AutoDealing = true;
             DealToPlayer();
-            st.AutoDealing = false;
+            st.round.AutoDealing = false;
             // A card that could not be dealt ends the turn here, reported.
-            if (st.CurrentHand == before && CurrentPlayerHand() == hand && hand->Count() < 2) return;
+            if (st.round.CurrentHand == before && CurrentPlayerHand() == hand && hand->Count() < 2) return;
             continue;
         }
         if (MaySplitAcesAgain(*hand)) return;
-        if (st.CurrentHand >= st.PlayerHands->Count()) {
+        if (st.round.CurrentHand >= st.round.PlayerHands->Count()) {
             PlayOutDealerHand();
             return;
         }
-        Pause(st.LongPause + st.MediumPause);
-        ++st.CurrentHand;
+        Pause(st.table.LongPause + st.table.MediumPause);
+        ++st.round.CurrentHand;
         ShowHandPointer();
     }
 }
@@ -66,11 +66,11 @@ void Table::PlayOnSplitAces() {
 void Table::Split() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.Split");
-    if (!st.HandInProgress) return;
-    st.ClearFeltOnRepaint = true;
+    if (!st.round.HandInProgress) return;
+    st.round.ClearFeltOnRepaint = true;
     cHand* hand = CurrentPlayerHand();
     if (!hand || !st.Shoe) throw ObjectNotSet();
-    const int32_t handCount = st.PlayerHands->Count();
+    const int32_t handCount = st.round.PlayerHands->Count();
 
     // The rules before the money: no bank money is asked for a split the rules refuse.
     if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Split); refusal != Refusal::None) {
@@ -80,39 +80,39 @@ void Table::Split() {
 
     // A split is never made for less than the hand's stake.
     const int32_t stake = hand->Bet();
-    while (st.TableBalance < stake) {
-        const Money want = std::max<Money>(stake, st.CurrentStake);
+    while (st.bank.TableBalance < stake) {
+        const Money want = std::max<Money>(stake, st.bank.CurrentStake);
         if (st.PlayerFile && StoredPlayerBalance() >= want) {
             if (!AskForBankMoney("You don't have enough money to split this hand.", want)) {
-                st.PlayRefused = true;
+                st.round.PlayRefused = true;
                 return;
             }
             continue;
         }
         game_.ShowMessage("Sorry, You don't have enough money to split this hand.");
-        st.PlayRefused = true;
+        st.round.PlayRefused = true;
         return;
     }
 
-    if (st.TrainingMode && !AdvisorAllows("P")) return;
+    if (st.options.TrainingMode && !AdvisorAllows("P")) return;
 
-    const int32_t remembered = st.CurrentHand;
+    const int32_t remembered = st.round.CurrentHand;
     const int32_t x = SplitHandX(SplitColumn);
     ++SplitColumn;
 
-    cHand* newHand = st.PlayerHands->Add();
+    cHand* newHand = st.round.PlayerHands->Add();
     if (!newHand) throw ObjectNotSet();
     newHand->SetBetExact(hand->BetExact());
     chips().DrawBettedChips();
-    st.TableBalance -= stake;
-    st.CurrentBalance -= stake;
+    st.bank.TableBalance -= stake;
+    st.bank.CurrentBalance -= stake;
     UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-    UpdateCurrentBalance(st.TableBalance);
+    UpdateCurrentBalance(st.bank.TableBalance);
     game_.PlaySoundIfOn("\\setchips.wav");
 
     // An Over/Under bet is on the two cards dealt: decide it before the
     // first split takes the second card away from them.
-    if (st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount != 0 && st.PlayerHands->Count() == 2)
+    if (st.rules.sideBet == SideBet::OverUnder13 && st.round.SideBetAmount != 0 && st.round.PlayerHands->Count() == 2)
         sideBets().SideBet_Handle();
 
     auto moved = hand->Take(2);
@@ -124,15 +124,15 @@ void Table::Split() {
 
     Repaint();
     ShowHandPointer();
-    Pause(st.MediumPause);
+    Pause(st.table.MediumPause);
 
-    st.AutoDealing = true;
+    st.round.AutoDealing = true;
     DealToPlayer();
-    st.AutoDealing = false;
+    st.round.AutoDealing = false;
 
-    if (!st.HandInProgress) return;  // the nested Hit ended the round
-    const cHand* rememberedHand = st.PlayerHands->Item(remembered);
-    if (rememberedHand && rememberedHand->SoftTotal() < 21) st.CurrentHand = remembered;
+    if (!st.round.HandInProgress) return;  // the nested Hit ended the round
+    const cHand* rememberedHand = st.round.PlayerHands->Item(remembered);
+    if (rememberedHand && rememberedHand->SoftTotal() < 21) st.round.CurrentHand = remembered;
 
     const cHand* current = CurrentPlayerHand();
     if (current && SplitAcesWithoutDrawing(*current) && SplitAcesWithoutDrawing(*newHand)) PlayOnSplitAces();
@@ -141,45 +141,45 @@ void Table::Split() {
 void Table::Surrender() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.Surrender");
-    if (!st.HandInProgress) return;
-    st.PlayRefused = false;
+    if (!st.round.HandInProgress) return;
+    st.round.PlayRefused = false;
     cHand* hand = CurrentPlayerHand();
     if (!hand || !st.Shoe) throw ObjectNotSet();
-    const int32_t handCount = st.PlayerHands ? st.PlayerHands->Count() : 0;
+    const int32_t handCount = st.round.PlayerHands ? st.round.PlayerHands->Count() : 0;
     if (const Refusal refusal = CheckPlay(st.rules, ShapeOf(*hand, handCount), Play::Surrender);
         refusal != Refusal::None)
         return RefuseByRule(refusal);
-    if (st.TrainingMode && !AdvisorAllows("R")) return;
+    if (st.options.TrainingMode && !AdvisorAllows("R")) return;
 
     if (st.rules.noHoleCard) {
         DealDealerCardBeside();
-        if (st.DealerHand->SoftTotal() == 21) st.DealerHasBlackJack = true;
+        if (st.round.DealerHand->SoftTotal() == 21) st.round.DealerHasBlackJack = true;
     } else {
         game_.PlaySoundIfOn("\\flipCard.wav");
         TurnFaceUp(DealerCard(2));
     }
-    if (st.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), true);
-    if (st.DealerHasBlackJack) return SurrenderLostToBlackJack();
+    if (st.round.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), true);
+    if (st.round.DealerHasBlackJack) return SurrenderLostToBlackJack();
 
     const int32_t half = RoundHalfEven(static_cast<double>(hand->BetExact()) / 2.0);
     hand->SetBet(half);
     SettleLoss(1, 2);
     // A standing side bet is decided on the cards dealt before the hand ends.
-    if (st.SideBetAmount != 0) sideBets().SideBet_Handle();
+    if (st.round.SideBetAmount != 0) sideBets().SideBet_Handle();
 
     UpdateStatusLabel("Surrendered");
-    ++st.HandsLost;
+    ++st.bank.HandsLost;
     UpdatePlayerStats(game_, 6, false);
-    UpdateCurrentBalance(st.TableBalance);
-    st.HandInProgress = false;
-    st.BetPlaced = true;
-    st.Bet = half;
+    UpdateCurrentBalance(st.bank.TableBalance);
+    st.round.HandInProgress = false;
+    st.round.BetPlaced = true;
+    st.round.Bet = half;
     game_.UpdateTotals();
-    if (st.Shoe && st.CountingMode) game_.UpdateCurrentCount();
+    if (st.Shoe && st.options.CountingMode) game_.UpdateCurrentCount();
 
-    Pause(st.LongPause);
+    Pause(st.table.LongPause);
     ResetFelt();
-    st.ChipsLeftOnFelt = true;
+    st.round.ChipsLeftOnFelt = true;
     chips().FinishRound();
     if (st.AutoTest) st.AutoTestHandDone = true;
     UpdateWins();
@@ -190,17 +190,18 @@ void Table::Surrender() {
 // insurance bet has been paid already) and counts as a lost hand.
 void Table::SurrenderLostToBlackJack() {
     GameState& st = game_.st;
-    if (!st.InsuranceTaken && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
+    if (!st.round.InsuranceTaken && st.table.HideBlackJackMessages != 1)
+        game_.ShowMessage("Dealer has BlackJack.", true);
     UpdateStatusLabel("Dealer Wins");
-    if (SettleLoss(1, 1)) ++st.HandsLost;
-    if (st.SideBetAmount != 0) sideBets().SideBet_Handle();
-    UpdateCurrentBalance(st.TableBalance);
-    st.HandInProgress = false;
-    st.BetPlaced = false;
+    if (SettleLoss(1, 1)) ++st.bank.HandsLost;
+    if (st.round.SideBetAmount != 0) sideBets().SideBet_Handle();
+    UpdateCurrentBalance(st.bank.TableBalance);
+    st.round.HandInProgress = false;
+    st.round.BetPlaced = false;
     game_.UpdateTotals();
-    if (st.Shoe && st.CountingMode) game_.UpdateCurrentCount();
+    if (st.Shoe && st.options.CountingMode) game_.UpdateCurrentCount();
 
-    Pause(st.LongPause);
+    Pause(st.table.LongPause);
     ResetFelt();
     chips().FinishRound();
     if (st.AutoTest) st.AutoTestHandDone = true;

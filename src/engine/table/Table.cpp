@@ -46,21 +46,21 @@ bool Table::MarkSettled(int32_t n) {
 void Table::ForgetSettlements() { settled_.clear(); }
 
 bool Table::SettleWin(int32_t n, bool blackjack) {
-    cHand* hand = game_.st.PlayerHands ? game_.st.PlayerHands->Item(n) : nullptr;
+    cHand* hand = game_.st.round.PlayerHands ? game_.st.round.PlayerHands->Item(n) : nullptr;
     if (!hand || !MarkSettled(n)) return false;
     hand->Payout(blackjack);
     return true;
 }
 
 bool Table::SettleLoss(int32_t n, int16_t kind) {
-    cHand* hand = game_.st.PlayerHands ? game_.st.PlayerHands->Item(n) : nullptr;
+    cHand* hand = game_.st.round.PlayerHands ? game_.st.round.PlayerHands->Item(n) : nullptr;
     if (!hand || !MarkSettled(n)) return false;
     hand->PayIn(kind);
     return true;
 }
 
 bool Table::SettlePush(int32_t n) {
-    cHand* hand = game_.st.PlayerHands ? game_.st.PlayerHands->Item(n) : nullptr;
+    cHand* hand = game_.st.round.PlayerHands ? game_.st.round.PlayerHands->Item(n) : nullptr;
     if (!hand || !MarkSettled(n)) return false;
     UpdatePlayerStats(game_, Outcome::Push, false);
     return true;
@@ -74,15 +74,15 @@ int16_t Table::BlackJackLossKind(int32_t n) const {
     const GameState& st = game_.st;
     if (st.rules.noHoleCard) return 1;
     if (n > 1) return 4;
-    const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(n) : nullptr;
+    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(n) : nullptr;
     return (hand && hand->DoubleDown()) ? int16_t{3} : int16_t{1};
 }
 
 void Table::SettleBust(int32_t n) {
     GameState& st = game_.st;
     if (BustWaitsForHoleCard(n)) return;
-    const int16_t kind = st.DealerHasBlackJack ? BlackJackLossKind(n) : int16_t{1};
-    if (SettleLoss(n, kind) && kind != 4) ++st.HandsLost;
+    const int16_t kind = st.round.DealerHasBlackJack ? BlackJackLossKind(n) : int16_t{1};
+    if (SettleLoss(n, kind) && kind != 4) ++st.bank.HandsLost;
 }
 
 bool Table::HoleCardHidden() const {
@@ -96,9 +96,9 @@ bool Table::BustWaitsForHoleCard(int32_t n) const {
 
 void Table::SettleBustsLeftForHoleCard() {
     const GameState& st = game_.st;
-    if (!st.PlayerHands || HoleCardHidden()) return;
-    for (int32_t n = 1; n <= st.PlayerHands->Count(); ++n) {
-        const cHand* hand = st.PlayerHands->Item(n);
+    if (!st.round.PlayerHands || HoleCardHidden()) return;
+    for (int32_t n = 1; n <= st.round.PlayerHands->Count(); ++n) {
+        const cHand* hand = st.round.PlayerHands->Item(n);
         if (hand && hand->HardTotal() > 21 && !HandSettled(n)) SettleBust(n);
     }
 }
@@ -112,7 +112,7 @@ void Table::RevealHoleCard() {
         Log("Hole Card = " + hole->Name);
     }
     game_.UpdateTotals();
-    Pause(st.LongPause);
+    Pause(st.table.LongPause);
     holeCardRevealed_ = true;
 }
 
@@ -132,9 +132,9 @@ bool Table::DealerBlackJackRuledOut() const {
 
 bool Table::AnyHandAwaitsDealerTotal() const {
     const GameState& st = game_.st;
-    if (!st.PlayerHands) return false;
-    for (int32_t n = 1; n <= st.PlayerHands->Count(); ++n) {
-        const cHand* hand = st.PlayerHands->Item(n);
+    if (!st.round.PlayerHands) return false;
+    for (int32_t n = 1; n <= st.round.PlayerHands->Count(); ++n) {
+        const cHand* hand = st.round.PlayerHands->Item(n);
         if (hand && !HandSettled(n) && !IsSixCardWin(*hand)) return true;
     }
     return false;
@@ -144,13 +144,13 @@ bool Table::AnyHandAwaitsDealerTotal() const {
 
 cHand* Table::CurrentPlayerHand() const {
     const GameState& st = game_.st;
-    return st.PlayerHands ? st.PlayerHands->Item(st.CurrentHand) : nullptr;
+    return st.round.PlayerHands ? st.round.PlayerHands->Item(st.round.CurrentHand) : nullptr;
 }
 
 cCard* Table::DealerCard(int32_t position) const {
     const GameState& st = game_.st;
-    if (!st.DealerHand || position < 1 || position > st.DealerHand->Count()) return nullptr;
-    return st.DealerHand->Cards()[static_cast<size_t>(position) - 1].get();
+    if (!st.round.DealerHand || position < 1 || position > st.round.DealerHand->Count()) return nullptr;
+    return st.round.DealerHand->Cards()[static_cast<size_t>(position) - 1].get();
 }
 
 void Table::TurnFaceUp(cCard* card) {
@@ -161,7 +161,7 @@ void Table::TurnFaceUp(cCard* card) {
     card->FACEUP = true;
     game_.cards.DrawCard(CardSurface::Felt, card->Absolute, card->CurX, card->CurY);
     // A card is counted when it is first seen, however often it is turned.
-    if (wasFaceDown && st.CountingMode) {
+    if (wasFaceDown && st.options.CountingMode) {
         st.RunningCount += card->Count;
         if (st.Shoe) game_.UpdateCurrentCount();
     }
@@ -175,18 +175,18 @@ void Table::Pause(int32_t milliseconds) const { game_.PauseFor(milliseconds); }
 
 std::string Table::RulesSentence(const std::string& sentence) const {
     const GameState& st = game_.st;
-    if (st.HouseRules.empty()) return sentence;
+    if (st.options.HouseRules.empty()) return sentence;
     const std::string rules = "House Rules";
     const size_t at = sentence.find(rules);
     if (at == std::string::npos) return sentence;
     std::string named = sentence;
-    named.replace(at, rules.size(), "House Rules for " + FileTitle(st.HouseRules));
+    named.replace(at, rules.size(), "House Rules for " + FileTitle(st.options.HouseRules));
     return named;
 }
 
 void Table::RefuseByRule(Refusal refusal) {
     game_.ShowMessage(RulesSentence(RefusalSentence(refusal, game_.st.rules.maxSplits)));
-    game_.st.PlayRefused = true;
+    game_.st.round.PlayRefused = true;
 }
 
 bool Table::AdvisorAllows(const std::string& play) { return CheckPlay(game_, play); }
@@ -198,9 +198,9 @@ bool Table::Ask(const std::string& title, const std::string& text) {
 
 int32_t Table::FirstStandingHandBefore(int32_t n) const {
     const GameState& st = game_.st;
-    if (!st.PlayerHands) return 0;
+    if (!st.round.PlayerHands) return 0;
     for (int32_t i = 1; i < n; ++i) {
-        const cHand* hand = st.PlayerHands->Item(i);
+        const cHand* hand = st.round.PlayerHands->Item(i);
         if (hand && hand->HardTotal() <= 21 && !HandSettled(i)) return i;
     }
     return 0;
@@ -208,21 +208,21 @@ int32_t Table::FirstStandingHandBefore(int32_t n) const {
 
 void Table::AdvanceToNextHand() {
     GameState& st = game_.st;
-    ++st.CurrentHand;
+    ++st.round.CurrentHand;
     ShowHandPointer();
-    st.AutoDealing = true;
+    st.round.AutoDealing = true;
     DealToPlayer();
-    st.AutoDealing = false;
+    st.round.AutoDealing = false;
 }
 
 void Table::DealDealerCardBeside() {
     GameState& st = game_.st;
-    const cCard* last = DealerCard(st.DealerHand ? st.DealerHand->Count() : 0);
+    const cCard* last = DealerCard(st.round.DealerHand ? st.round.DealerHand->Count() : 0);
     if (!last || !st.Shoe) throw ObjectNotSet();
     auto card = st.Shoe->Deal(last->CurX + felt::kDealerStep, last->CurY, 1, CardOwner::Dealer());
     if (!card) throw ObjectNotSet();
     Log("D - " + card->Name);
-    st.DealerHand->Add(std::move(card));
+    st.round.DealerHand->Add(std::move(card));
 }
 
 Money Table::StoredPlayerBalance() const {
@@ -239,7 +239,7 @@ bool Table::AskForBankMoney(const std::string& firstLine, Money want) {
     if (!Ask("Attention",
              firstLine + "\r\nDo you want to take another " + std::to_string(want) + " from your Bank Account?"))
         return false;
-    game_.st.TableBalance = want;
+    game_.st.bank.TableBalance = want;
     return true;
 }
 
@@ -248,7 +248,7 @@ bool Table::AskForBankMoney(const std::string& firstLine, Money want) {
 void Table::Repaint() {
     GameState& st = game_.st;
     try {
-        if (st.ClearFeltOnRepaint) game_.view.ClearFelt();
+        if (st.round.ClearFeltOnRepaint) game_.view.ClearFelt();
         if (PointerShown) {
             const cHand* hand = CurrentPlayerHand();
             if (hand && hand->Count() > 0) {
@@ -256,17 +256,17 @@ void Table::Repaint() {
                 game_.view.ShowHandPointer(RoundHalfEven(first->CurX + 35.5 - 16), first->CurY - 32);
             }
         }
-        if (st.PlayerHand && st.PlayerHand->Count() > 0) {
+        if (st.round.PlayerHand && st.round.PlayerHand->Count() > 0) {
             auto draw = [&](const cHand& hand) {
                 for (const auto& card : hand.Cards()) {
                     game_.cards.SetCardStatus(card->Absolute, card->FACEUP ? 1 : 0);
                     game_.cards.DrawCard(CardSurface::Felt, card->Absolute, card->CurX, card->CurY);
                 }
             };
-            for (const auto& hand : st.PlayerHands->Hands()) draw(*hand);
-            if (st.DealerHand) draw(*st.DealerHand);
+            for (const auto& hand : st.round.PlayerHands->Hands()) draw(*hand);
+            if (st.round.DealerHand) draw(*st.round.DealerHand);
         }
-        if (st.Shoe) game_.view.ShowCutCard(st.ShufflePoint >= st.Shoe->CardsRemaining());
+        if (st.Shoe) game_.view.ShowCutCard(st.table.ShufflePoint >= st.Shoe->CardsRemaining());
     } catch (...) {
         // A repaint that fails leaves the felt as it is.
     }

@@ -131,8 +131,8 @@ void TableControls::NoteShift(bool shift) {
     GameState& st = game_.st;
     // A Shift-, Ctrl- or Alt-press lets the next play pass the advisor
     // unjudged; in logging mode every play is judged.
-    if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
-    if (st.LoggingMode) st.SkipAdviceOnce = false;
+    if (!st.round.SkipAdviceOnce && shift) st.round.SkipAdviceOnce = true;
+    if (st.options.LoggingMode) st.round.SkipAdviceOnce = false;
 }
 
 void TableControls::ActionButtonUp(int32_t index, bool shift) {
@@ -142,14 +142,14 @@ void TableControls::ActionButtonUp(int32_t index, bool shift) {
     actionStates_[index - 1] = kNormal;
     ClearPicture(Picture::Action);
     NoteShift(shift);
-    if (st.DealerPlaying) return;
+    if (st.round.DealerPlaying) return;
     Table& table = table_;
     if (index == kHit) {
         // Between hands a Hit deals a new hand.
         table.DealToPlayer();
         return;
     }
-    if (!st.HandInProgress) return;
+    if (!st.round.HandInProgress) return;
     switch (index) {
         case kStand:
             table.Stand();
@@ -173,7 +173,7 @@ void TableControls::BetButtonUp(int32_t index, bool, MouseButton button) {
     if (!ValidIndex(index)) return;
     betStates_[index - 1] = kNormal;
     ClearPicture(Picture::Chips);
-    if (game_.st.DealerPlaying) return;
+    if (game_.st.round.DealerPlaying) return;
     if (button == MouseButton::Left)
         table_.chips().AdjustPlayersBet(1, BetButtonAmount(index));
     else if (button == MouseButton::Right)
@@ -269,17 +269,17 @@ int32_t TableControls::ActionKeyButton(TableKey key) {
 
 void TableControls::AdjustBetByKey(int16_t direction) {
     GameState& st = game_.st;
-    if (st.HandInProgress) return;
-    if (!st.BettedChips) st.BettedChips = std::make_unique<cChips>();
-    table_.chips().AdjustPlayersBet(direction, st.BetIncrement);
+    if (st.round.HandInProgress) return;
+    if (!st.round.BettedChips) st.round.BettedChips = std::make_unique<cChips>();
+    table_.chips().AdjustPlayersBet(direction, st.table.BetIncrement);
 }
 
 void TableControls::HotKeyDown(TableKey key, bool shift) {
     GameState& st = game_.st;
     RunCommand(game_, "frmMain.HotKeyDown.HotKeyDown", [&] {
         game_.ShowMessage("Good Luck...", true);
-        if (st.DealerPlaying) return;
-        if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
+        if (st.round.DealerPlaying) return;
+        if (!st.round.SkipAdviceOnce && shift) st.round.SkipAdviceOnce = true;
         if (const int32_t button = ActionKeyButton(key)) {
             // The action runs when the key comes up (a held key repeats only the press).
             keyPressedAction_[button - 1] = true;
@@ -290,14 +290,15 @@ void TableControls::HotKeyDown(TableKey key, bool shift) {
         SideBets& sideBets = table_.sideBets();
         switch (key) {
             case TableKey::B: {
-                if (!st.GameStarted || st.BetPlaced) return;
-                const bool finishedHandChips = st.BettedChips && st.BettedChips->Count() > 0 && st.ChipsLeftOnFelt;
+                if (!st.GameStarted || st.round.BetPlaced) return;
+                const bool finishedHandChips =
+                    st.round.BettedChips && st.round.BettedChips->Count() > 0 && st.round.ChipsLeftOnFelt;
                 if (table_.HandsDealt && finishedHandChips) return;
                 chips.LayBet();
                 return;
             }
             case TableKey::V:
-                if (!st.HandInProgress) chips.RemoveBetPlayed();
+                if (!st.round.HandInProgress) chips.RemoveBetPlayed();
                 return;
             case TableKey::NumPadPlus:
             case TableKey::Plus:
@@ -317,7 +318,7 @@ void TableControls::HotKeyDown(TableKey key, bool shift) {
                 return;
             case TableKey::O:
             case TableKey::U:
-                if (st.rules.sideBet == SideBet::OverUnder13 && !st.HandInProgress)
+                if (st.rules.sideBet == SideBet::OverUnder13 && !st.round.HandInProgress)
                     sideBets.ChooseOverUnder(key == TableKey::O ? 1 : 2);
                 return;
             default:
@@ -329,8 +330,8 @@ void TableControls::HotKeyDown(TableKey key, bool shift) {
 void TableControls::HotKeyUp(TableKey key, bool shift) {
     GameState& st = game_.st;
     RunCommand(game_, "frmMain.HotKeyUp", [&] {
-        if (st.DealerPlaying) return;
-        if (!st.SkipAdviceOnce && shift) st.SkipAdviceOnce = true;
+        if (st.round.DealerPlaying) return;
+        if (!st.round.SkipAdviceOnce && shift) st.round.SkipAdviceOnce = true;
         if (const int32_t button = ActionKeyButton(key)) {
             // Only a key that pressed its button releases it: a release that
             // arrives without its press (the press went to a dialog, or came

@@ -38,8 +38,8 @@ bool IsAce(const cCard* card) { return card && card->Name == "Ace"; }
 void Table::NewGame() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.NewGame");
-    if (st.HandInProgress) {
-        if (st.PlayerFile && !st.SkipFinishHandQuestion && !st.AutoTest &&
+    if (st.round.HandInProgress) {
+        if (st.PlayerFile && !st.round.SkipFinishHandQuestion && !st.AutoTest &&
             game_.view.AskYesNo("Attention",
                                 "Do you want to finish this hand?\r\nIf you don't finish playing this hand you "
                                 "will lose all bets on the table.",
@@ -50,24 +50,24 @@ void Table::NewGame() {
     } else {
         // Bets laid for a hand not yet dealt go back to the player.
         sideBets().ReturnStandingBet();
-        if (st.ChipsLeftOnFelt) {
+        if (st.round.ChipsLeftOnFelt) {
             chips().RemoveBetPlayed();
             UpdatePlayerStats(game_, Outcome::None, false);
         }
     }
 
-    st.SkipFinishHandQuestion = false;
+    st.round.SkipFinishHandQuestion = false;
     game_.waitingSettings.TakeEffect(st);
     st.Shoe = std::make_unique<cDeck>(game_);
-    st.DealerHand.reset();
-    st.PlayerHand = nullptr;
-    st.PlayerHands.reset();
+    st.round.DealerHand.reset();
+    st.round.PlayerHand = nullptr;
+    st.round.PlayerHands.reset();
     st.GameStarted = true;
-    st.HandInProgress = false;
-    st.BetPlaced = false;
-    st.HandsWon = st.HandsLost = st.HandsPushed = 0;
-    st.InsuranceTaken = false;
-    st.InsuranceBet = 0;
+    st.round.HandInProgress = false;
+    st.round.BetPlaced = false;
+    st.bank.HandsWon = st.bank.HandsLost = st.bank.HandsPushed = 0;
+    st.round.InsuranceTaken = false;
+    st.round.InsuranceBet = 0;
     RoundDoubled = false;
     insuranceDone_ = false;
     chips().ClearBettedChips();
@@ -76,28 +76,29 @@ void Table::NewGame() {
     // The last game's totals go with its cards.
     game_.view.ShowTotals(false);
     HandsDealt = false;
-    if (st.LeaveCardsOnTable == 1) ResetFelt(true);
+    if (st.table.LeaveCardsOnTable == 1) ResetFelt(true);
 
     game_.ShowMessage("Good Luck Playing Verdelle...", true);
 
-    st.Shoe->Init(st.NumDecks);
+    st.Shoe->Init(st.table.NumDecks);
     st.Shoe->SetPictureBox(CardSurface::Felt);
-    st.PlayerHands = std::make_unique<cHands>(game_);
-    st.PlayerHand = nullptr;
+    st.round.PlayerHands = std::make_unique<cHands>(game_);
+    st.round.PlayerHand = nullptr;
     ForgetSettlements();
 
     if (!NewGameMoney()) return;
 
-    st.PreviousBet = st.Bet = st.TableMin;
-    UpdateBetLabel(st.Bet);
-    UpdateCurrentBalance(st.TableBalance);
-    game_.view.SetDecksText(st.NumDecks == 1 ? std::string("1 Deck") : std::to_string(st.NumDecks) + " Decks");
+    st.round.PreviousBet = st.round.Bet = st.table.TableMin;
+    UpdateBetLabel(st.round.Bet);
+    UpdateCurrentBalance(st.bank.TableBalance);
+    game_.view.SetDecksText(st.table.NumDecks == 1 ? std::string("1 Deck")
+                                                   : std::to_string(st.table.NumDecks) + " Decks");
 
     chips().RefreshPlayersChips();
     UpdateStatusLabel("Bets Please...");
     ResetFelt();
     UpdateWins();
-    game_.view.SetCountText(std::to_string(st.StartCount));
+    game_.view.SetCountText(std::to_string(st.options.StartCount));
 
     if (st.FirstNewGame) {
         const std::string name =
@@ -109,21 +110,21 @@ void Table::NewGame() {
                               true);
         st.FirstNewGame = false;
     }
-    if (st.Music == 1) game_.StartMusic();
+    if (st.table.Music == 1) game_.StartMusic();
 }
 
 // The money the player brings to the table; false when there is none.
 bool Table::NewGameMoney() {
     GameState& st = game_.st;
     if (!st.PlayerFile) {
-        if (st.NoCurrentPlayer)
+        if (st.options.NoCurrentPlayer)
             game_.ShowOptionalMessage(
                 "You don't have a current Player selected. \r\n"
                 "Selecting a Player will allow you to keep track of your playing statistics. \r\n"
                 "If you'd like to create or select a Player you can do so from the File \\ Bank & Players menu. ",
                 5);
-        st.CurrentStake = 100;
-        st.TableBalance = 100;
+        st.bank.CurrentStake = 100;
+        st.bank.TableBalance = 100;
         UpdateGambler("None");
         return true;
     }
@@ -141,22 +142,22 @@ bool Table::NewGameMoney() {
         name = file.Get(kGamblerSection, "Name", "None");
     } catch (...) {
         game_.ReportCurrentException("frmMain.NewGame");
-        st.CurrentStake = 0;
-        st.TableBalance = 0;
-        UpdateCurrentBalance(st.TableBalance);
+        st.bank.CurrentStake = 0;
+        st.bank.TableBalance = 0;
+        UpdateCurrentBalance(st.bank.TableBalance);
         return false;
     }
-    st.CurrentBalance = balance;
+    st.bank.CurrentBalance = balance;
     if (balance < stake) stake = balance;
-    st.CurrentStake = stake;
+    st.bank.CurrentStake = stake;
     if (stake <= 0) {
-        st.CurrentStake = 0;
-        st.TableBalance = 0;
+        st.bank.CurrentStake = 0;
+        st.bank.TableBalance = 0;
         game_.ShowMessage("Sorry, You have broken your bank.  You must deposit more money before you can continue.");
         return false;
     }
-    st.TableBalance = stake;
-    UpdateCurrentBalance(st.TableBalance);
+    st.bank.TableBalance = stake;
+    UpdateCurrentBalance(st.bank.TableBalance);
     UpdateGambler(name);
     return true;
 }
@@ -167,32 +168,33 @@ bool Table::ValidateHand() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.ValidateHand");
     chips().OpenLaidBet(false);
-    const bool circleHoldsChips = st.BettedChips && st.BettedChips->Count() > 0;
-    if (st.TableBalance <= 0 && st.BettedChips && !circleHoldsChips) {
+    const bool circleHoldsChips = st.round.BettedChips && st.round.BettedChips->Count() > 0;
+    if (st.bank.TableBalance <= 0 && st.round.BettedChips && !circleHoldsChips) {
         game_.ShowMessage(
             "Looks like you're out of money.  Please start a new game.|Sorry, you're broke.  Please start a new "
             "game.|Sorry Buddy, you need to start a new game.");
         return false;
     }
-    if (!st.BetPlaced && !(circleHoldsChips && st.ChipsLeftOnFelt)) {
+    if (!st.round.BetPlaced && !(circleHoldsChips && st.round.ChipsLeftOnFelt)) {
         UpdateStatusLabel("Bets Please...");
         return false;
     }
     // A bet outside the limits may be changed where it lies, at once.
-    if (st.Bet > st.TableMax || st.Bet < st.TableMin) chips().OpenLaidBet(true);
-    if (st.Bet > st.TableMax) {
+    if (st.round.Bet > st.table.TableMax || st.round.Bet < st.table.TableMin) chips().OpenLaidBet(true);
+    if (st.round.Bet > st.table.TableMax) {
         game_.ShowMessage(
-            "The maximum bet at this table is " + game_.CurrencyText(st.TableMax) + ". Please decrease your bet.",
+            "The maximum bet at this table is " + game_.CurrencyText(st.table.TableMax) + ". Please decrease your bet.",
             true);
         return false;
     }
-    if (st.Bet < st.TableMin) {
+    if (st.round.Bet < st.table.TableMin) {
         game_.ShowMessage(
-            "The minimum bet at this table is " + game_.CurrencyText(st.TableMin) + ". Please increase your bet.",
+            "The minimum bet at this table is " + game_.CurrencyText(st.table.TableMin) + ". Please increase your bet.",
             true);
         return false;
     }
-    if (st.SideBetAmount != 0 && st.rules.sideBet == SideBet::OverUnder13 && st.SideBetAmount > st.Bet) {
+    if (st.round.SideBetAmount != 0 && st.rules.sideBet == SideBet::OverUnder13 &&
+        st.round.SideBetAmount > st.round.Bet) {
         game_.ShowMessage("Your side bet can't be greater than your regular bet.");
         return false;
     }
@@ -210,20 +212,21 @@ void Table::NewHand() {
         NewHandPrepare();
         if (st.Shoe) {
             const int32_t remaining = st.Shoe->CardsRemaining();
-            st.ReshufflePending = remaining < st.ShufflePoint || st.ShufflePoint == -1;
-            if (remaining == st.ShufflePoint) {
+            st.ReshufflePending = remaining < st.table.ShufflePoint || st.table.ShufflePoint == -1;
+            if (remaining == st.table.ShufflePoint) {
                 st.ReshufflePending = true;
                 game_.view.ShowCutCard(true);
             }
         }
-        before = MoneyBeforeDeal{st.TableBalance, st.CurrentBalance, st.Bet, st.SideBetAmount, LaidChipsValue()};
+        before = MoneyBeforeDeal{st.bank.TableBalance, st.bank.CurrentBalance, st.round.Bet, st.round.SideBetAmount,
+                                 LaidChipsValue()};
         if (!ValidateHand()) {
-            st.HandInProgress = false;
-            st.BetPlaced = false;
+            st.round.HandInProgress = false;
+            st.round.BetPlaced = false;
         } else {
             NewHandPlay();
         }
-        st.ClearFeltOnRepaint = false;
+        st.round.ClearFeltOnRepaint = false;
         UpdateWins();
     } catch (...) {
         // The round is undone and the failure goes on to the command, which
@@ -238,30 +241,30 @@ void Table::NewHand() {
 void Table::NewHandPrepare() {
     GameState& st = game_.st;
     // Rules and options changed during the last hand apply from this deal.
-    if (!st.HandInProgress) game_.waitingSettings.TakeEffect(st);
-    if (st.LeaveCardsOnTable == 1) ResetFelt(true);
-    st.InsuranceBet = 0;
+    if (!st.round.HandInProgress) game_.waitingSettings.TakeEffect(st);
+    if (st.table.LeaveCardsOnTable == 1) ResetFelt(true);
+    st.round.InsuranceBet = 0;
     // Insurance belongs to one hand: a flag left from the last hand would
     // settle a bet that was never made.
-    st.InsuranceTaken = false;
-    st.DealerHasBlackJack = false;
+    st.round.InsuranceTaken = false;
+    st.round.DealerHasBlackJack = false;
     insuranceDone_ = false;
     holeCardRevealed_ = false;
     RoundDoubled = false;
-    st.PreviousBet = st.Bet;
+    st.round.PreviousBet = st.round.Bet;
     SplitColumn = 2;
     PointerShown = false;
     Repaint();
-    st.ClearFeltOnRepaint = true;
-    st.HandInProgress = true;
+    st.round.ClearFeltOnRepaint = true;
+    st.round.HandInProgress = true;
     ResetFelt();
-    st.CurrentHand = 1;
+    st.round.CurrentHand = 1;
     HandsDealt = true;
-    st.StatusLabelColor = st.ColorStatus;
+    st.StatusLabelColor = st.options.ColorStatus;
     UpdateTrainingMode(TrainingModeCaption());
     if (!st.Shoe) {
         st.GameStarted = false;
-        st.HandInProgress = false;
+        st.round.HandInProgress = false;
         NewGame();
     }
 }
@@ -269,23 +272,23 @@ void Table::NewHandPrepare() {
 void Table::NewHandPlay() {
     GameState& st = game_.st;
     UpdateStatusLabel("Playing...");
-    st.PlayerHands = std::make_unique<cHands>(game_);
-    st.DealerHand = std::make_unique<cHand>(game_);
-    st.PlayerHand = st.PlayerHands->Add();
+    st.round.PlayerHands = std::make_unique<cHands>(game_);
+    st.round.DealerHand = std::make_unique<cHand>(game_);
+    st.round.PlayerHand = st.round.PlayerHands->Add();
     ForgetSettlements();
-    game_.view.ShowTotals(st.ShowHandTotals == 1);
+    game_.view.ShowTotals(st.table.ShowHandTotals == 1);
     NewHandDeal();
-    st.DealerHasBlackJack = st.DealerHand && st.DealerHand->SoftTotal() == 21;
+    st.round.DealerHasBlackJack = st.round.DealerHand && st.round.DealerHand->SoftTotal() == 21;
     sideBets().DecideSuperSevensAtDeal();
     NewHandInsuranceOffer();
     NewHandPeek();
     // The deal may have ended the hand already (a dealer BlackJack seen at
     // the peek); only a hand still in play goes on.
-    if (!st.HandInProgress || !st.PlayerHand) return;
-    if (st.PlayerHand->SoftTotal() == 21)
+    if (!st.round.HandInProgress || !st.round.PlayerHand) return;
+    if (st.round.PlayerHand->SoftTotal() == 21)
         NewHandPlayerBlackJack();
-    else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) && st.InsuranceTaken &&
-             st.DealerHasBlackJack)
+    else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) && st.round.InsuranceTaken &&
+             st.round.DealerHasBlackJack)
         NewHandInsuredDealerBlackJack();
 }
 
@@ -293,8 +296,8 @@ void Table::NewHandPlay() {
 // last hand); chips only picked are not paid yet.
 Money Table::LaidChipsValue() const {
     const GameState& st = game_.st;
-    if (!st.BettedChips || !(st.BetPlaced || st.ChipsLeftOnFelt)) return 0;
-    return st.BettedChips->TotalValue();
+    if (!st.round.BettedChips || !(st.round.BetPlaced || st.round.ChipsLeftOnFelt)) return 0;
+    return st.round.BettedChips->TotalValue();
 }
 
 // A deal that failed partway is taken back: the money is as it was before
@@ -304,29 +307,29 @@ Money Table::LaidChipsValue() const {
 void Table::UndoFailedDeal(const std::optional<MoneyBeforeDeal>& before) {
     GameState& st = game_.st;
     try {
-        st.HandInProgress = false;
-        st.DealerPlaying = false;
-        st.DealerHasBlackJack = false;
-        st.InsuranceTaken = false;
-        st.InsuranceBet = 0;
-        st.ClearFeltOnRepaint = false;
+        st.round.HandInProgress = false;
+        st.round.DealerPlaying = false;
+        st.round.DealerHasBlackJack = false;
+        st.round.InsuranceTaken = false;
+        st.round.InsuranceBet = 0;
+        st.round.ClearFeltOnRepaint = false;
         HandsDealt = false;
         if (before) {
             const Money givenBack = before->laidChips + before->sideBet;
-            st.TableBalance = before->tableBalance + givenBack;
-            st.CurrentBalance = before->currentBalance + givenBack;
-            st.Bet = before->bet;
-            st.SideBetAmount = 0;
+            st.bank.TableBalance = before->tableBalance + givenBack;
+            st.bank.CurrentBalance = before->currentBalance + givenBack;
+            st.round.Bet = before->bet;
+            st.round.SideBetAmount = 0;
             chips().ClearBettedChips();
             chips().DrawInsuranceChips();
             UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
         }
-        st.BetPlaced = false;
+        st.round.BetPlaced = false;
         sideBets().ClearSideBets();
         ResetFelt(true);
         game_.view.ShowTotals(false);
-        UpdateBetLabel(st.Bet);
-        UpdateCurrentBalance(st.TableBalance);
+        UpdateBetLabel(st.round.Bet);
+        UpdateCurrentBalance(st.bank.TableBalance);
         UpdateStatusLabel("Bets Please...");
         controls().ClearButtonLooks();
     } catch (...) {
@@ -340,7 +343,7 @@ void Table::NewHandDeal() {
     GameState& st = game_.st;
     // Tough hands: the player's two cards are a soft hand or a pair.
     std::string firstName, secondName;
-    if (st.ToughHands == 1) {
+    if (st.table.ToughHands == 1) {
         game_.random.Reseed();
         if (game_.random.UniformOneTo(2) == 1) {
             firstName = "Ace";
@@ -355,38 +358,38 @@ void Table::NewHandDeal() {
         auto card = name.empty() ? st.Shoe->Deal(x, y, 1, firstHand) : st.Shoe->DealSpecific(name, x, y, 1, firstHand);
         if (!card) throw ObjectNotSet();
         Log("P - " + card->Name);
-        st.PlayerHand->Add(std::move(card));
+        st.round.PlayerHand->Add(std::move(card));
     };
     auto dealToDealer = [&](int32_t x, int16_t faceUp, const std::string& logPrefix) {
         auto card = st.Shoe->Deal(x, kDealerY, faceUp, CardOwner::Dealer());
         if (!card) throw ObjectNotSet();
         Log(logPrefix + card->Name);
-        st.DealerHand->Add(std::move(card));
+        st.round.DealerHand->Add(std::move(card));
     };
 
     dealToPlayer(firstName, kPlayerFirstX, kPlayerFirstY);
-    st.PlayerHand->SetBet(st.Bet);
-    Pause(st.ShortPause);
+    st.round.PlayerHand->SetBet(st.round.Bet);
+    Pause(st.table.ShortPause);
     dealToDealer(kDealerFirstX, st.rules.noHoleCard ? 0 : 1, "D - ");
-    Pause(st.ShortPause);
+    Pause(st.table.ShortPause);
     dealToPlayer(secondName, kPlayerSecondX, kPlayerSecondY);
-    Pause(st.ShortPause);
+    Pause(st.table.ShortPause);
     if (st.rules.noHoleCard) {
         game_.PlaySoundIfOn("\\flipCard.wav");
         TurnFaceUp(DealerCard(1));
         game_.UpdateTotals();
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
     } else {
-        Pause(st.ShortPause);
+        Pause(st.table.ShortPause);
         dealToDealer(kHoleCardX, 0, "D HoleCard - ");
-        Pause(st.ShortPause);
+        Pause(st.table.ShortPause);
     }
 }
 
 void Table::NewHandInsuranceOffer() {
     GameState& st = game_.st;
     if (!st.rules.insurance || !IsAce(DealerCard(1))) return;
-    st.InsuranceTaken = false;
+    st.round.InsuranceTaken = false;
     if (!Ask("Insurance", "Would You Like Insurance?")) return;
     if (!Ask("Attention",
              "Insurance is a Sucker Bet. \r\nUnless you are counting cards you never take Insurance...Never.\r\n"
@@ -394,15 +397,15 @@ void Table::NewHandInsuranceOffer() {
         return;
     const cHand* hand = CurrentPlayerHand();
     const int32_t handBet = hand ? hand->Bet() : 0;
-    if (st.TableBalance > handBet / 2.0) {
-        st.InsuranceTaken = true;
+    if (st.bank.TableBalance > handBet / 2.0) {
+        st.round.InsuranceTaken = true;
         Log("Insurance TAKEN");
-        st.InsuranceBet = RoundHalfEven(handBet / 2.0);
+        st.round.InsuranceBet = RoundHalfEven(handBet / 2.0);
         chips().DrawInsuranceChips();
-        st.TableBalance -= st.InsuranceBet;
-        st.CurrentBalance -= st.InsuranceBet;
+        st.bank.TableBalance -= st.round.InsuranceBet;
+        st.bank.CurrentBalance -= st.round.InsuranceBet;
         UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.TableBalance);
+        UpdateCurrentBalance(st.bank.TableBalance);
         game_.PlaySoundIfOn("\\setchips.wav");
     } else {
         game_.ShowMessage(
@@ -419,31 +422,31 @@ void Table::NewHandPeek() {
     const bool peeks = (st.rules.peek == Peek::UnderAce && IsAce(up)) ||
                        (st.rules.peek == Peek::UnderAceOrTen && (IsAce(up) || up->Value == 10));
     if (!peeks) return;
-    if (st.DealerHasBlackJack) {
-        if (st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
+    if (st.round.DealerHasBlackJack) {
+        if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
         // A player BlackJack is shown, counted and settled with the player's
         // BlackJacks after the peek; any other hand loses now.
-        const bool playerBlackJack = st.PlayerHand && st.PlayerHand->SoftTotal() == 21;
-        if (!st.InsuranceTaken && !playerBlackJack) PlayOutDealerHand();
-    } else if (st.InsuranceTaken && st.HideBlackJackMessages != 1) {
+        const bool playerBlackJack = st.round.PlayerHand && st.round.PlayerHand->SoftTotal() == 21;
+        if (!st.round.InsuranceTaken && !playerBlackJack) PlayOutDealerHand();
+    } else if (st.round.InsuranceTaken && st.table.HideBlackJackMessages != 1) {
         game_.ShowMessage("Dealer does not have BlackJack.", true);
     }
-    if (st.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), false);
+    if (st.round.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), false);
 }
 
 void Table::NewHandPlayerBlackJack() {
     GameState& st = game_.st;
     UpdateStatusLabel("BlackJack!");
-    if (st.HideBlackJackMessages != 1) game_.ShowMessage("Player has BlackJack!", true);
+    if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Player has BlackJack!", true);
     UpdatePlayerStats(game_, Outcome::BlackJack, false);
 
     // Without a hole card the dealer's second card comes before the player's
     // BlackJack is paid whenever it could make a dealer BlackJack.
     const cCard* up = DealerCard(1);
-    if (st.rules.noHoleCard && up && (IsAce(up) || up->Value == 10) && st.DealerHand->Count() == 1) {
+    if (st.rules.noHoleCard && up && (IsAce(up) || up->Value == 10) && st.round.DealerHand->Count() == 1) {
         DealDealerCardBeside();
-        st.DealerHasBlackJack = st.DealerHand->SoftTotal() == 21;
-        Pause(st.LongPause);
+        st.round.DealerHasBlackJack = st.round.DealerHand->SoftTotal() == 21;
+        Pause(st.table.LongPause);
         game_.UpdateTotals();
     }
 
@@ -455,23 +458,23 @@ void Table::NewHandPlayerBlackJack() {
     // whatever the peek rule: the player BlackJack ends the hand here.
     SettleOpenInsurance(false);
 
-    if (st.rules.blackjackAlwaysWins || !st.DealerHasBlackJack) {
+    if (st.rules.blackjackAlwaysWins || !st.round.DealerHasBlackJack) {
         UpdateStatusLabel("Player Wins");
-        if (SettleWin(1, true)) ++st.HandsWon;
-        Pause(st.LongPause);
+        if (SettleWin(1, true)) ++st.bank.HandsWon;
+        Pause(st.table.LongPause);
         PlayOutDealerHand(true, true);
         ResetFelt();
-        st.HandInProgress = false;
-        st.BetPlaced = false;
+        st.round.HandInProgress = false;
+        st.round.BetPlaced = false;
         chips().FinishRound();
     } else {
         // BlackJack against BlackJack: a push; the bet stays in the circle.
         UpdateStatusLabel("Push");
-        if (SettlePush(1)) ++st.HandsPushed;
+        if (SettlePush(1)) ++st.bank.HandsPushed;
         PlayOutDealerHand(true, true);
         ResetFelt();
-        st.HandInProgress = false;
-        st.BetPlaced = false;
+        st.round.HandInProgress = false;
+        st.round.BetPlaced = false;
     }
 }
 
@@ -480,11 +483,11 @@ void Table::NewHandPlayerBlackJack() {
 void Table::NewHandInsuredDealerBlackJack() {
     GameState& st = game_.st;
     UpdateStatusLabel("Dealer Wins");
-    if (SettleLoss(1, BlackJackLossKind(1))) ++st.HandsLost;
+    if (SettleLoss(1, BlackJackLossKind(1))) ++st.bank.HandsLost;
     PlayOutDealerHand(true, true);
     ResetFelt();
-    st.HandInProgress = false;
-    st.BetPlaced = false;
+    st.round.HandInProgress = false;
+    st.round.BetPlaced = false;
     chips().FinishRound();
 }
 
@@ -492,7 +495,7 @@ void Table::NewHandInsuredDealerBlackJack() {
 
 void Table::SettleOpenInsurance(bool announce) {
     const GameState& st = game_.st;
-    if (st.InsuranceTaken && !insuranceDone_) HandleInsurance(DealerCard(1), DealerCard(2), announce);
+    if (st.round.InsuranceTaken && !insuranceDone_) HandleInsurance(DealerCard(1), DealerCard(2), announce);
 }
 
 void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool announce) {
@@ -500,46 +503,46 @@ void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool a
     (void)upCard;
     const ProcedureScope marked("frmMain.HandleInsurance");
     // One insurance bet is settled once, whichever path reaches it first.
-    if (!st.InsuranceTaken || insuranceDone_) return;
+    if (!st.round.InsuranceTaken || insuranceDone_) return;
     insuranceDone_ = true;
-    if (st.DealerHasBlackJack) {
-        if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
+    if (st.round.DealerHasBlackJack) {
+        if (announce && st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
         InsurancePayOut();
-        Pause(st.LongPause);
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
+        Pause(st.table.LongPause);
         game_.PlaySoundIfOn("\\flipCard.wav");
         cCard* hole = DealerCard(2);
         if (hole && (!secondCard || hole == secondCard)) {
             TurnFaceUp(hole);
             game_.cards.DrawCard(CardSurface::Felt, hole->Absolute, hole->CurX, hole->CurY);
         }
-        Pause(st.LongPause);
-        Pause(st.LongPause);
+        Pause(st.table.LongPause);
+        Pause(st.table.LongPause);
         chips().DrawInsuranceChips();
     } else {
-        if (announce && st.HideBlackJackMessages != 1) game_.ShowMessage("Dealer does not have BlackJack.", true);
+        if (announce && st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer does not have BlackJack.", true);
         LoseInsurance();
         chips().DrawInsuranceChips();
-        st.InsuranceTaken = false;
+        st.round.InsuranceTaken = false;
     }
     // The circle counts an open insurance bet among its chips; now it is
     // settled the circle holds the hands' stakes only.
-    if (st.HandInProgress) chips().DrawBettedChips();
+    if (st.round.HandInProgress) chips().DrawBettedChips();
 }
 
 // Insurance pays 2 to 1: the stake comes back with twice the stake.
 void Table::InsurancePayOut() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.InsurancePayOut");
-    const int32_t returned = 3 * st.InsuranceBet;
-    st.TableBalance += returned;
-    st.CurrentBalance += returned;
+    const int32_t returned = 3 * st.round.InsuranceBet;
+    st.bank.TableBalance += returned;
+    st.bank.CurrentBalance += returned;
     UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-    UpdateCurrentBalance(st.TableBalance);
+    UpdateCurrentBalance(st.bank.TableBalance);
     game_.PlaySoundIfOn("\\setchips.wav");
-    st.InsuranceBet = returned;
+    st.round.InsuranceBet = returned;
     chips().DrawInsuranceChips();
-    st.InsuranceBet = 0;
+    st.round.InsuranceBet = 0;
     UpdateStatusLabel("Won Insurance.");
 }
 
@@ -547,7 +550,7 @@ void Table::LoseInsurance() {
     GameState& st = game_.st;
     try {
         game_.PlaySoundIfOn("\\setchips.wav");
-        st.InsuranceBet = 0;
+        st.round.InsuranceBet = 0;
         chips().DrawInsuranceChips();
         UpdateStatusLabel("Lost Insurance.");
     } catch (...) {
@@ -560,18 +563,18 @@ void Table::LoseInsurance() {
 void Table::ResetFelt(bool clear) {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.ResetFelt");
-    if (st.LeaveCardsOnTable == 1 && !clear) return;
-    st.PlayerHands = std::make_unique<cHands>(game_);
-    st.PlayerHand = nullptr;
-    st.DealerHand = std::make_unique<cHand>(game_);
+    if (st.table.LeaveCardsOnTable == 1 && !clear) return;
+    st.round.PlayerHands = std::make_unique<cHands>(game_);
+    st.round.PlayerHand = nullptr;
+    st.round.DealerHand = std::make_unique<cHand>(game_);
     PointerShown = false;
     ForgetSettlements();
-    st.ClearFeltOnRepaint = true;
+    st.round.ClearFeltOnRepaint = true;
     game_.view.ClearFelt();
-    if (st.CardOnChipArea) {
+    if (st.round.CardOnChipArea) {
         game_.view.RepaintChipArea();
         chips().DrawPlayersChips();
-        st.CardOnChipArea = false;
+        st.round.CardOnChipArea = false;
     }
 }
 

@@ -17,8 +17,8 @@ void Table::UpdateCurrentBalance(Money amount) { game_.view.SetBalanceText(game_
 
 void Table::UpdateWins() {
     const GameState& st = game_.st;
-    game_.view.SetWins(std::to_string(st.HandsWon) + "-" + std::to_string(st.HandsLost) + "-" +
-                       std::to_string(st.HandsPushed));
+    game_.view.SetWins(std::to_string(st.bank.HandsWon) + "-" + std::to_string(st.bank.HandsLost) + "-" +
+                       std::to_string(st.bank.HandsPushed));
 }
 
 // The whole name: the window shortens one too long for its place and keeps
@@ -29,8 +29,8 @@ void Table::UpdateTrainingMode(const std::string& text) { game_.view.SetTraining
 
 std::string Table::TrainingModeCaption() const {
     const GameState& st = game_.st;
-    if (st.TrainingMode) return TrainingOnCaption(game_);
-    return st.CountingMode ? "Counting" : "Off";
+    if (st.options.TrainingMode) return TrainingOnCaption(game_);
+    return st.options.CountingMode ? "Counting" : "Off";
 }
 
 }  // namespace vd

@@ -19,12 +19,12 @@ const std::string kNoCode;
 // The sections in the order a new file gets them.
 struct Section {
     const char* name;
-    StrategyTable GameState::*table;
+    StrategyTable GameState::Options::*table;
 };
 constexpr Section kSections[] = {
-    {"Soft", &GameState::SoftTable},
-    {"Pairs", &GameState::PairsTable},
-    {"Hard", &GameState::HardTable},
+    {"Soft", &GameState::Options::SoftTable},
+    {"Pairs", &GameState::Options::PairsTable},
+    {"Hard", &GameState::Options::HardTable},
 };
 
 bool IsShaped(const StrategyTable& table) {
@@ -124,15 +124,15 @@ void SetStrategyCellAt(StrategyTable& table, int index, const std::string& code)
 StrategyTable EmptyStrategyTable() { return StrategyTable(kStrategyRows, std::vector<std::string>(kStrategyColumns)); }
 
 void ClearStrategyTables(Game& game) {
-    for (const auto& section : kSections) game.st.*section.table = EmptyStrategyTable();
+    for (const auto& section : kSections) game.st.options.*section.table = EmptyStrategyTable();
 }
 
 bool LoadStrategy(Game& game, const std::string& fullPath) {
     GameState& st = game.st;
     try {
-        st.BasicStrategy = fullPath;
+        st.options.BasicStrategy = fullPath;
         if (NamesNoFile(fullPath)) {
-            st.TrainingMode = false;
+            st.options.TrainingMode = false;
             return false;
         }
         // Read everything first so that a failure halfway leaves the tables
@@ -143,13 +143,13 @@ bool LoadStrategy(Game& game, const std::string& fullPath) {
             // A strategy that was deleted or moved since it was chosen: the
             // user is told, and training stays off until another is chosen.
             const std::string told = StrategyNoLongerExists(fullPath);  // fullPath may be BasicStrategy itself
-            st.TrainingMode = false;
-            st.BasicStrategy.clear();
+            st.options.TrainingMode = false;
+            st.options.BasicStrategy.clear();
             game.view.ShowMessageBox("Attention", told, MessageIcon::Warning);
             return false;
         }
         const IniSnapshot file = ReadStrategyFile(snapshot, native);
-        std::pair<StrategyTable, StrategyTable GameState::*> read[std::size(kSections)];
+        std::pair<StrategyTable, StrategyTable GameState::Options::*> read[std::size(kSections)];
         for (size_t s = 0; s < std::size(kSections); ++s) {
             read[s].second = kSections[s].table;
             read[s].first = EmptyStrategyTable();
@@ -157,13 +157,13 @@ bool LoadStrategy(Game& game, const std::string& fullPath) {
             for (int index = 1; index <= kStrategyCells; ++index)
                 SetStrategyCellAt(read[s].first, index, ReadCell(file, kSections[s].name, keys, index));
         }
-        for (auto& [table, field] : read) st.*field = std::move(table);
+        for (auto& [table, field] : read) st.options.*field = std::move(table);
         return true;
     } catch (...) {
         // Training on a strategy that could not be read would teach every
         // play wrong: it stays off until a strategy is opened.
-        st.TrainingMode = false;
-        st.BasicStrategy.clear();
+        st.options.TrainingMode = false;
+        st.options.BasicStrategy.clear();
         game.ReportCurrentException("frmStrategy.LoadStrategy");
     }
     return false;
@@ -182,10 +182,10 @@ bool SaveStrategy(Game& game, const std::string& fullPath) {
             cells.first = section.name;
             cells.second.reserve(kStrategyCells);
             for (int index = 1; index <= kStrategyCells; ++index)
-                cells.second.emplace_back(std::to_string(index), StrategyCellAt(st.*section.table, index));
+                cells.second.emplace_back(std::to_string(index), StrategyCellAt(st.options.*section.table, index));
         }
         CIniManager(NativePath(game, fullPath)).SaveSections(sections);
-        st.BasicStrategy = fullPath;
+        st.options.BasicStrategy = fullPath;
         return true;
     } catch (...) {
         game.ReportCurrentException("frmStrategy.SaveStrategy");
@@ -198,14 +198,14 @@ std::string StrategyNoLongerExists(const std::string& fullPath) {
 }
 
 std::string StrategyNameLine(const Game& game) {
-    const std::string title = FileTitle(game.st.BasicStrategy);
+    const std::string title = FileTitle(game.st.options.BasicStrategy);
     return title.empty() ? "Name: None" : "Name: " + title;
 }
 
 std::string TrainingOnCaption(const Game& game) {
     const GameState& st = game.st;
-    if (st.LoggingMode) return "Error Logging";
-    return st.CountingMode ? "Basic/Counting" : "Basic";
+    if (st.options.LoggingMode) return "Error Logging";
+    return st.options.CountingMode ? "Basic/Counting" : "Basic";
 }
 
 }  // namespace vd

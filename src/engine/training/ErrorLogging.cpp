@@ -11,7 +11,7 @@ namespace {
 
 const char* const kLoggingCaption = "Error Logging";
 
-void SaveLoggingMode(Game& game) { SaveSettingOf(game, &GameState::LoggingMode, game.st.GameOptionsFile); }
+void SaveLoggingMode(Game& game) { SaveSettingOf(game, &GameState::Options::LoggingMode, game.st.GameOptionsFile); }
 
 }  // namespace
 
@@ -50,9 +50,9 @@ void ErrorLabelTick(Game& game) {
 
 bool StartErrorLogging(Game& game) {
     GameState& st = game.st;
-    if (st.DealerPlaying) return false;
+    if (st.round.DealerPlaying) return false;
     try {
-        if (!st.TrainingMode) {
+        if (!st.options.TrainingMode) {
             game.view.ShowMessageBox("Attention",
                                      "You must have a Basic Strategy defined before you can enter Logging Mode."
                                      "\r\nPlease Select a Basic Strategy.",
@@ -60,7 +60,7 @@ bool StartErrorLogging(Game& game) {
             return false;
         }
         game.UpdateTrainingMode(kLoggingCaption);
-        st.LoggingMode = true;
+        st.options.LoggingMode = true;
         SaveLoggingMode(game);
         return true;
     } catch (...) {
@@ -71,15 +71,15 @@ bool StartErrorLogging(Game& game) {
 
 std::string TrainingCaptionWithoutLogging(const Game& game) {
     const GameState& st = game.st;
-    if (st.TrainingMode && st.CountingMode) return "Basic/Counting";
-    if (st.TrainingMode) return "Basic";
-    if (st.CountingMode) return "Counting";
+    if (st.options.TrainingMode && st.options.CountingMode) return "Basic/Counting";
+    if (st.options.TrainingMode) return "Basic";
+    if (st.options.CountingMode) return "Counting";
     return "Off";
 }
 
 void StopErrorLogging(Game& game) {
     GameState& st = game.st;
-    if (st.DealerPlaying) return;
+    if (st.round.DealerPlaying) return;
     RunCommand(game, "frmMain.mnuStopLogging", [&] {
         LeaveLoggingMode(game);
         game.UpdateTrainingMode(TrainingCaptionWithoutLogging(game));
@@ -88,8 +88,8 @@ void StopErrorLogging(Game& game) {
 }
 
 void LeaveLoggingMode(Game& game) {
-    game.st.LoggingMode = false;
-    game.st.SkipAdviceOnce = false;
+    game.st.options.LoggingMode = false;
+    game.st.round.SkipAdviceOnce = false;
 }
 
 std::string ErrorLogCaption(const Game& game) { return game.st.Title + " Error Log"; }

@@ -50,8 +50,9 @@ struct CachedTable {
 
 int CountForIndexPlays(const Game& game) {
     const GameState& st = game.st;
-    if (!IsBalanced(st.CountValues)) return st.RunningCount;
-    const int cardsLeft = st.Shoe ? static_cast<int>(st.Shoe->CardsRemaining()) : 52 * std::max<int>(1, st.NumDecks);
+    if (!IsBalanced(st.options.CountValues)) return st.RunningCount;
+    const int cardsLeft =
+        st.Shoe ? static_cast<int>(st.Shoe->CardsRemaining()) : 52 * std::max<int>(1, st.table.NumDecks);
     return RoundHalfEven(st.RunningCount / RemainingDecks(cardsLeft));
 }
 
@@ -66,8 +67,8 @@ const IndexPlaysTable* IndexPlaysInForce(const Game& game, std::string* why) {
         if (why) *why = reason;
         return nullptr;
     };
-    if (!st.CountingMode || st.CountingSystem.empty()) return refuse("No counting system is in use.");
-    const std::filesystem::path file = IndexPlaysPathFor(NativePath(game, st.CountingSystem));
+    if (!st.options.CountingMode || st.options.CountingSystem.empty()) return refuse("No counting system is in use.");
+    const std::filesystem::path file = IndexPlaysPathFor(NativePath(game, st.options.CountingSystem));
     std::error_code error;
     const auto written = std::filesystem::last_write_time(file, error);
     if (error) return refuse("The counting system has no index plays file (" + file.filename().string() + ").");
@@ -82,9 +83,9 @@ const IndexPlaysTable* IndexPlaysInForce(const Game& game, std::string* why) {
         found = cache.find(file);
     }
     const IndexPlaysTable& table = found->second.table;
-    if (table.decks != st.NumDecks)
+    if (table.decks != st.table.NumDecks)
         return refuse("The index plays were worked out for " + std::to_string(table.decks) + " decks, not " +
-                      std::to_string(st.NumDecks) + ".");
+                      std::to_string(st.table.NumDecks) + ".");
     if (table.rules != RulesSummary(analysis::RulesInForce(st)))
         return refuse("The index plays were worked out for other house rules (" + table.rules + ").");
     return &table;

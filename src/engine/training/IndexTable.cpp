@@ -102,19 +102,19 @@ std::vector<IndexRow> FilteredRows(const std::vector<IndexPlay>& plays, IndexFil
 
 std::optional<analysis::IndexRequest> IndexRequestInForce(const Game& game, std::string& why) {
     const GameState& st = game.st;
-    if (!st.CountingMode || st.CountingSystem.empty()) {
+    if (!st.options.CountingMode || st.options.CountingSystem.empty()) {
         why = "No counting system is in use: choose one under Training > Card Counting.";
         return std::nullopt;
     }
     analysis::IndexRequest request;
     try {
-        request.count = CountTagsOf(LoadCountingSystemFile(NativePath(game, st.CountingSystem).string()));
+        request.count = CountTagsOf(LoadCountingSystemFile(NativePath(game, st.options.CountingSystem).string()));
     } catch (const std::exception& problem) {
         why = problem.what();
         return std::nullopt;
     }
     request.rules = analysis::RulesInForce(st);
-    request.decks = std::clamp<int>(st.NumDecks, 1, 8);
+    request.decks = std::clamp<int>(st.table.NumDecks, 1, 8);
     return request;
 }
 
@@ -130,7 +130,7 @@ std::optional<IndexPlaysTable> GenerateIndexPlaysInForce(const Game& game, const
 
 IndexPlaysTable SaveIndexPlays(const Game& game, const analysis::IndexRequest& request,
                                const std::vector<analysis::IndexPlay>& plays) {
-    const std::filesystem::path system = NativePath(game, game.st.CountingSystem);
+    const std::filesystem::path system = NativePath(game, game.st.options.CountingSystem);
     IndexPlaysTable table = IndexPlaysFor(request, plays);
     table.system = system.stem().string();
     WriteIndexPlaysFile(IndexPlaysPathFor(system), table);

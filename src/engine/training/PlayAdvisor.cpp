@@ -45,13 +45,13 @@ bool UpIsStrong(const Situation& s) { return s.upValue == 1 || UpIs(s, 7, 10); }
 
 const cHand& CurrentHand(const Game& game) {
     const GameState& st = game.st;
-    const cHand* hand = st.PlayerHands ? st.PlayerHands->Item(st.CurrentHand) : nullptr;
+    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(st.round.CurrentHand) : nullptr;
     if (!hand) throw ObjectNotSet();
     return *hand;
 }
 
 const cCard& UpCard(const Game& game) {
-    const cHand* dealer = game.st.DealerHand.get();
+    const cHand* dealer = game.st.round.DealerHand.get();
     if (!dealer || dealer->Count() < 1) throw ObjectNotSet();
     return *dealer->Cards().front();
 }
@@ -106,12 +106,12 @@ std::string TableCode(const Game& game, Situation& s) {
             const int total = s.hand->SoftTotal();
             if (total >= 2 && total <= 11) return "H";  // a lone Ace
             s.row = total == 12 ? 1 : 23 - total;       // 21 -> 2 ... 13 -> 10
-            return StrategyCell(st.SoftTable, s.row, s.column);
+            return StrategyCell(st.options.SoftTable, s.row, s.column);
         }
         case HandKind::Pair: {
             const int value = s.hand->Cards().front()->Value;
             s.row = value == 1 ? 1 : value == 10 ? 2 : 12 - value;  // 9 -> 3 ... 2 -> 10
-            return StrategyCell(st.PairsTable, s.row, s.column);
+            return StrategyCell(st.options.PairsTable, s.row, s.column);
         }
         case HandKind::Hard:
             break;
@@ -120,11 +120,11 @@ std::string TableCode(const Game& game, Situation& s) {
     const std::string presetWord = s.drill ? "" : s.hardWord;
     if (total >= 18 && total <= 21)
         s.reason = "You should always stand on" + presetWord + " 18 to 21.";
-    else if (total == 17 && RowAll(st.HardTable, 1, 1, kStrategyColumns, IsStand))
+    else if (total == 17 && RowAll(st.options.HardTable, 1, 1, kStrategyColumns, IsStand))
         s.reason = "Always Stand on" + presetWord + " 17 to 21.";
     else if (total < 8 && [&] {
                  for (int row = 7; row <= 10; ++row)
-                     if (!RowNone(st.HardTable, row, 1, kStrategyColumns, IsStand)) return false;
+                     if (!RowNone(st.options.HardTable, row, 1, kStrategyColumns, IsStand)) return false;
                  return true;
              }())
         s.reason = "You should never stand on" + presetWord + " 11 or Less.";
@@ -132,7 +132,7 @@ std::string TableCode(const Game& game, Situation& s) {
     if (total >= 18) return "S";
     if (total < 8) return "H";
     s.row = 18 - total;  // 17 -> 1 ... 8 -> 10
-    return StrategyCell(st.HardTable, s.row, s.column);
+    return StrategyCell(st.options.HardTable, s.row, s.column);
 }
 
 // Step 4: the code becomes a play letter, the second choice when the house
@@ -154,8 +154,8 @@ std::string Resolve(const Situation& s, const std::string& code, bool refused) {
 
 std::string Resolve(Game& game, const Situation& s, const std::string& code) {
     GameState& st = game.st;
-    st.PlayRefused = IsPreferredCode(code) && !game.PlayPossible(code);
-    return Resolve(s, code, st.PlayRefused);
+    st.round.PlayRefused = IsPreferredCode(code) && !game.PlayPossible(code);
+    return Resolve(s, code, st.round.PlayRefused);
 }
 
 std::string ShowingText(const Situation& s) { return " with a " + s.upName + " showing."; }
@@ -184,7 +184,7 @@ std::string SoftAdvice(const Situation& s, const std::string& play, const std::s
 
 std::string PairAdvice(const Game& game, const Situation& s, const std::string& play, const std::string& correct,
                        bool refused) {
-    const StrategyTable& pairs = game.st.PairsTable;
+    const StrategyTable& pairs = game.st.options.PairsTable;
     const std::string first = s.hand->Cards().front()->Name;
     const std::string ofFirst = "a Pair of " + first + "'s" + ShowingText(s);
     std::string sentence;
@@ -284,11 +284,11 @@ std::string HardAdvice(const Situation& s, const std::string& play, const std::s
 // Step 6: logging mode lets the wrong play go ahead and records it.
 void LogWrongPlay(Game& game, const Situation& s, const std::string& play, const std::optional<IndexAdvice>& index) {
     GameState& st = game.st;
-    std::string line = ErrorLogLine(*s.hand, *s.up, play, st.CorrectPlay);
+    std::string line = ErrorLogLine(*s.hand, *s.up, play, st.round.CorrectPlay);
     if (index) line = line.substr(0, line.rfind('.')) + index->LogNote() + "\r\n";
     st.ErrorLogText += line;
-    SetErrorLabel(game, st.CorrectPlay);
-    if (st.Sounds == 1) game.view.PlaySoundToEnd("\\err.wav");
+    SetErrorLabel(game, st.round.CorrectPlay);
+    if (st.table.Sounds == 1) game.view.PlaySoundToEnd("\\err.wav");
     if (s.kind != HandKind::Hard) game.view.Pause(500);
 }
 
@@ -365,50 +365,51 @@ DrillJudgement JudgeDrillPlay(const Game& game, const cHand& hand, const cCard& 
 
 bool CheckPlay(Game& game, const std::string& play, bool silent) {
     GameState& st = game.st;
-    if (st.AutoDealing) return true;
-    st.CorrectPlay.clear();
-    if (st.SkipAdviceOnce) {
-        st.SkipAdviceOnce = false;
+    if (st.round.AutoDealing) return true;
+    st.round.CorrectPlay.clear();
+    if (st.round.SkipAdviceOnce) {
+        st.round.SkipAdviceOnce = false;
         return true;
     }
-    if (st.BasicStrategy.empty()) return true;
+    if (st.options.BasicStrategy.empty()) return true;
 
     bool result = false;
     const ProcedureScope marked("frmMain.CheckPlay");
     Situation s = DescribeHand(game);
-    st.CorrectPlay = Resolve(game, s, TableCode(game, s));
+    st.round.CorrectPlay = Resolve(game, s, TableCode(game, s));
     // Counting, a play the count changes is judged by its index play.
-    const std::optional<IndexAdvice> index =
-        IndexAdviceFor(game, *s.hand, *s.up, st.CorrectPlay, st.PlayerHands ? st.PlayerHands->Count() : 1);
-    if (index) st.CorrectPlay = index->play;
+    const std::optional<IndexAdvice> index = IndexAdviceFor(game, *s.hand, *s.up, st.round.CorrectPlay,
+                                                            st.round.PlayerHands ? st.round.PlayerHands->Count() : 1);
+    if (index) st.round.CorrectPlay = index->play;
 
-    if (play == st.CorrectPlay) {
+    if (play == st.round.CorrectPlay) {
         result = true;
-    } else if (st.LoggingMode) {
-        st.SkipAdviceOnce = true;
+    } else if (st.options.LoggingMode) {
+        st.round.SkipAdviceOnce = true;
         result = true;
         LogWrongPlay(game, s, play, index);
-    } else if (!index && HardPassesUnjudged(s, st.CorrectPlay)) {
+    } else if (!index && HardPassesUnjudged(s, st.round.CorrectPlay)) {
         result = true;
     } else {
-        std::string advice = index ? index->Sentence() : AdviceFor(game, s, play, st.CorrectPlay, st.PlayRefused);
-        if (st.ShowPlayValues) {
+        std::string advice =
+            index ? index->Sentence() : AdviceFor(game, s, play, st.round.CorrectPlay, st.round.PlayRefused);
+        if (st.options.ShowPlayValues) {
             const std::string values = analysis::PlayValuesText(st);
             if (!values.empty()) advice += "\r\n\r\n" + values;
         }
         if (!silent) game.ShowMessage(advice, true);
-        st.SkipAdviceOnce = true;
+        st.round.SkipAdviceOnce = true;
     }
 
     if (st.TrainingLog) st.TrainingLog->Add(TrainingLogLine(s));
-    st.PlayRefused = false;
+    st.round.PlayRefused = false;
     return result;
 }
 
 void SetShowPlayValues(Game& game, bool show) {
-    game.st.ShowPlayValues = show;
+    game.st.options.ShowPlayValues = show;
     const ProcedureScope marked("frmMain.ShowPlayValues");
-    SaveSettingOf(game, &GameState::ShowPlayValues, game.st.ProgramSettings);
+    SaveSettingOf(game, &GameState::Options::ShowPlayValues, game.st.ProgramSettings);
 }
 
 }  // namespace vd

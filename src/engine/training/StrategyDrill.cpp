@@ -58,7 +58,7 @@ std::string DrillsHelpText() {
 }
 
 StrategyDrill::StrategyDrill(Game& game) : game_(game) {
-    game_.st.SkipAdviceOnce = false;
+    game_.st.round.SkipAdviceOnce = false;
     game_.st.DrillsOpen = true;
     Restart();
 }
@@ -142,7 +142,7 @@ std::unique_ptr<cHand> StrategyDrill::PlayerHand() const {
 }
 
 void StrategyDrill::DealFirst() {
-    if (!noHandYet_ || finished_ || game_.st.DealerPlaying) return;
+    if (!noHandYet_ || finished_ || game_.st.round.DealerPlaying) return;
     Deal();
     noHandYet_ = false;
 }
@@ -150,13 +150,13 @@ void StrategyDrill::DealFirst() {
 bool StrategyDrill::Play(const std::string& play) {
     GameState& st = game_.st;
     const int made = PlayIndex(play);
-    if (noHandYet_ || finished_ || st.DealerPlaying || made < 0) return false;
+    if (noHandYet_ || finished_ || st.round.DealerPlaying || made < 0) return false;
 
     DrillJudgement judgement;
     judgement.right = true;
-    if (st.SkipAdviceOnce) {
-        st.SkipAdviceOnce = false;
-    } else if (!st.BasicStrategy.empty()) {
+    if (st.round.SkipAdviceOnce) {
+        st.round.SkipAdviceOnce = false;
+    } else if (!st.options.BasicStrategy.empty()) {
         try {
             judgement = JudgeDrillPlay(game_, *PlayerHand(), cards_[2], play);
         } catch (...) {
@@ -198,10 +198,10 @@ void StrategyDrill::ReportWrong(const DrillJudgement& judgement, const std::stri
     lastMiss_ = judgement;
     missed_[current_] = 2;
     try {
-        if (st.LoggingMode) {
+        if (st.options.LoggingMode) {
             st.ErrorLogText += ErrorLogLine(*PlayerHand(), cards_[2], play, judgement.correctPlay);
             // Never longer than the sound itself, and not at all without an output.
-            if (st.Sounds == 1) game_.view.PlaySoundToEnd("\\err.wav");
+            if (st.table.Sounds == 1) game_.view.PlaySoundToEnd("\\err.wav");
         } else {
             game_.ShowMessage(judgement.advice);
         }
@@ -221,7 +221,7 @@ std::string StrategyDrill::AccuracyText() const {
     return shown + "%";
 }
 
-std::string StrategyDrill::StrategyTitle() const { return FileTitle(game_.st.BasicStrategy); }
+std::string StrategyDrill::StrategyTitle() const { return FileTitle(game_.st.options.BasicStrategy); }
 
 std::string StrategyDrill::CongratulationText() const {
     switch (hands_) {

@@ -33,13 +33,13 @@ constexpr int kCycleLength = 8;
 StrategyTable& TableOf(GameState& st, ShownTable table) {
     switch (table) {
         case ShownTable::Soft:
-            return st.SoftTable;
+            return st.options.SoftTable;
         case ShownTable::Pairs:
-            return st.PairsTable;
+            return st.options.PairsTable;
         case ShownTable::Hard:
             break;
     }
-    return st.HardTable;
+    return st.options.HardTable;
 }
 
 }  // namespace
@@ -99,15 +99,15 @@ std::string StrategyHelpText() {
            "If you want to turn Training Mode off, just click the 'Stop Using' button.";
 }
 
-bool StrategyEditor::DealerPlaying() const { return game_.st.DealerPlaying; }
+bool StrategyEditor::DealerPlaying() const { return game_.st.round.DealerPlaying; }
 
 void StrategyEditor::Open() {
     GameState& st = game_.st;
     try {
-        if (st.TrainingMode) {
+        if (st.options.TrainingMode) {
             // Edits never saved are dropped: the file in use is what trains.
-            LoadStrategy(game_, st.BasicStrategy);
-            if (st.BasicStrategy.empty()) st.TrainingMode = false;
+            LoadStrategy(game_, st.options.BasicStrategy);
+            if (st.options.BasicStrategy.empty()) st.options.TrainingMode = false;
         }
     } catch (...) {
         game_.ReportCurrentException("frmStrategy.FormLoad");
@@ -154,15 +154,16 @@ bool StrategyEditor::Use() {
     if (DealerPlaying()) return false;
     GameState& st = game_.st;
     try {
-        const std::string title = FileTitle(st.BasicStrategy);
+        const std::string title = FileTitle(st.options.BasicStrategy);
         if (title.empty()) {
             game_.ShowMessage(
                 "You must Open a Basic Strategy or Save the current Strategy before you can enter Training Mode.");
             return false;
         }
-        st.TrainingMode = true;
+        st.options.TrainingMode = true;
         game_.UpdateTrainingMode(TrainingOnCaption(game_));
-        SaveSettingsOf(game_, {&GameState::TrainingMode, &GameState::BasicStrategy}, st.ProgramSettings);
+        SaveSettingsOf(game_, {&GameState::Options::TrainingMode, &GameState::Options::BasicStrategy},
+                       st.ProgramSettings);
         return true;
     } catch (...) {
         game_.ReportCurrentException("frmStrategy.cmdUse");
@@ -174,13 +175,13 @@ void StrategyEditor::StopUsing() {
     if (DealerPlaying()) return;
     GameState& st = game_.st;
     try {
-        st.TrainingMode = false;
+        st.options.TrainingMode = false;
         LeaveLoggingMode(game_);
-        st.BasicStrategy.clear();
-        game_.UpdateTrainingMode(st.CountingMode ? "Counting" : "OFF");
+        st.options.BasicStrategy.clear();
+        game_.UpdateTrainingMode(st.options.CountingMode ? "Counting" : "OFF");
         ClearStrategyTables(game_);
-        SaveSettingOf(game_, &GameState::TrainingMode, st.ProgramSettings);
-        SaveSettingOf(game_, &GameState::LoggingMode, st.GameOptionsFile);
+        SaveSettingOf(game_, &GameState::Options::TrainingMode, st.ProgramSettings);
+        SaveSettingOf(game_, &GameState::Options::LoggingMode, st.GameOptionsFile);
     } catch (...) {
         game_.ReportCurrentException("frmStrategy.cmdDontUse");
     }
@@ -199,9 +200,9 @@ bool StrategyEditor::GenerateForRules() {
         const auto best = analyzer.BestBasicStrategy();
         if (!best) return false;
         analysis::StrategyTables tables = analysis::ToStrategyTables(best->chart);
-        st.HardTable = std::move(tables.hard);
-        st.SoftTable = std::move(tables.soft);
-        st.PairsTable = std::move(tables.pairs);
+        st.options.HardTable = std::move(tables.hard);
+        st.options.SoftTable = std::move(tables.soft);
+        st.options.PairsTable = std::move(tables.pairs);
         return true;
     } catch (...) {
         game_.ReportCurrentException("frmStrategy.GenerateForRules");

@@ -44,15 +44,15 @@ struct CountingGame {
         game =
             std::make_unique<GameSession>(Ports{view, cards, errors, random}, ProgramFolder(dir.path().toStdString()));
         game->OpenSettingsStores();
-        game->st.NumDecks = 1;
+        game->st.table.NumDecks = 1;
         game->st.NoDealPause = true;
-        game->st.ShufflePointText = "1/4 Cards Remaining";
+        game->st.table.ShufflePointText = "1/4 Cards Remaining";
     }
     QString DataPath(const QString& name) const { return dir.path() + QStringLiteral("/Data/") + name; }
     // Counting mode with the Hi-Lo count, as the flash cards need it.
     void UseHiLo() {
-        game->st.CountingSystem = DataPath(QStringLiteral("Hi-Lo.VDC")).toStdString();
-        UseCountingSystem(*game, LoadCountingSystemFile(game->st.CountingSystem));
+        game->st.options.CountingSystem = DataPath(QStringLiteral("Hi-Lo.VDC")).toStdString();
+        UseCountingSystem(*game, LoadCountingSystemFile(game->st.options.CountingSystem));
     }
 };
 
@@ -107,9 +107,9 @@ private slots:
         QCOMPARE(editor.CardLabel(10)->text(), QStringLiteral("-2"));
         editor.UseButton()->click();
         QCOMPARE(editor.result(), int(QDialog::Accepted));
-        QVERIFY(t.game->st.CountingMode);
-        QCOMPARE(t.game->st.CountValues[5], int16_t{2});
-        QCOMPARE(t.game->st.CountValues[10], int16_t{-2});
+        QVERIFY(t.game->st.options.CountingMode);
+        QCOMPARE(t.game->st.options.CountValues[5], int16_t{2});
+        QCOMPARE(t.game->st.options.CountValues[10], int16_t{-2});
         QCOMPARE(QString::fromStdString(t.game->st.ProgramSettings.GetSetting("Options", "CountingSystem")),
                  QStringLiteral("\\DATA\\Hi-Opt II.VDC"));
         SaveShot(editor, QStringLiteral("counting-editor"));
@@ -185,7 +185,7 @@ private slots:
     void flash_trueCountDrillAgreesWithTheBar() {
         CountingGame t;
         t.UseHiLo();
-        t.game->st.NumDecks = 6;
+        t.game->st.table.NumDecks = 6;
         frmFlashCards window(*t.game, t.cards);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -194,7 +194,7 @@ private slots:
 
     void contentsBackAndForward() {
         QWidget owner;
-        frmHelp* help = ShowHelp(QStringLiteral("House Rules"), &owner);
+        frmHelp* help = ShowHelp(HelpTopicId::HouseRules, &owner);
         QCOMPARE(help->CurrentPage(), QStringLiteral("house-rules.html"));
         QCOMPARE(help->ContentsList()->currentItem()->text(), QStringLiteral("House Rules"));
         QVERIFY(!help->BackButton()->isEnabled());
@@ -233,7 +233,7 @@ private slots:
 
     void searchFindsTopicsAndOpensTheFirst() {
         QWidget owner;
-        frmHelp* help = ShowHelp(QStringLiteral("Contents"), &owner);
+        frmHelp* help = ShowHelp(HelpTopicId::Contents, &owner);
         QTest::keyClicks(help->SearchBox(), QStringLiteral("true count"));
         QListWidget* results = help->SearchResults();
         QVERIFY(results->count() >= 2);
@@ -266,7 +266,7 @@ private slots:
     // (a plain QTextBrowser would show the headings black).
     void everyPageShowsItsPicturesInTheHelpsStyle() {
         QWidget owner;
-        frmHelp* help = ShowHelp(QStringLiteral("Contents"), &owner);
+        frmHelp* help = ShowHelp(HelpTopicId::Contents, &owner);
         int pictures = 0;
         for (const HelpTopic& topic : HelpContents()) {
             const QString page = QString::fromStdString(topic.page);
@@ -307,11 +307,11 @@ private slots:
     void shots() {
         if (qEnvironmentVariable("VERDELLE_SHOTS_DIR").isEmpty()) QSKIP("VERDELLE_SHOTS_DIR not set");
         QWidget owner;
-        frmHelp* help = ShowHelp(QStringLiteral("House Rules"), &owner);
+        frmHelp* help = ShowHelp(HelpTopicId::HouseRules, &owner);
         QTest::qWait(200);
         SaveShot(*help, QStringLiteral("help-house-rules"));
         help->resize(800, 600);
-        help->ShowHelpTopic(*FindHelpTopic("frmMain"));
+        help->ShowHelpTopic(TopicOf(HelpTopicId::Table));
         QTest::qWait(200);
         SaveShot(*help, QStringLiteral("help-table-800x600"));
         help->Search(QStringLiteral("surrender"));

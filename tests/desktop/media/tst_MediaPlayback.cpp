@@ -129,23 +129,23 @@ private slots:
         QVERIFY(media);
         if (!media->music().Available()) QSKIP("no General MIDI sound font (package timgm6mb-soundfont)");
         GameState& st = window.game().st;
-        st.LongPause = st.MediumPause = st.ShortPause = 0;
+        st.table.LongPause = st.table.MediumPause = st.table.ShortPause = 0;
         // Start-up switches music off on a machine without a sound card; the
         // stored options have it on, with random order.
-        st.Music = 1;
-        st.RandomizeTracks = 1;
+        st.table.Music = 1;
+        st.table.RandomizeTracks = 1;
         MusicPlayer& music = window.game().media().music();
 
         window.MenuAction(QStringLiteral("New Game"))->trigger();
         QVERIFY(media->Running());
         const std::filesystem::path first = music.CurrentTrack();
         QVERIFY(!first.empty());
-        QCOMPARE(st.MusicTracks.size(), size_t{2});
+        QCOMPARE(st.table.MusicTracks.size(), size_t{2});
         QTRY_VERIFY_WITH_TIMEOUT(media->music().Length() > 0, 5000);
 
         // At the track's end (a second) the loop timer's next tick plays another.
         QTRY_VERIFY_WITH_TIMEOUT(music.CurrentTrack() != first, 5000);
-        QCOMPARE(st.MusicTracks.size(), size_t{1});
+        QCOMPARE(st.table.MusicTracks.size(), size_t{1});
         QTRY_VERIFY_WITH_TIMEOUT(media->music().Length() > 0, 5000);
 
         // "Music On/Off" cleared.
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(media->music().Length(), int64_t{0});
 
         // Without random order a new game plays the chosen track, Echoes.mid.
-        st.RandomizeTracks = 0;
+        st.table.RandomizeTracks = 0;
         window.MenuAction(QStringLiteral("New Game"))->trigger();
         QCOMPARE(QString::fromStdString(music.CurrentTrack().filename().string()), QStringLiteral("Echoes.mid"));
         QVERIFY(media->Running());

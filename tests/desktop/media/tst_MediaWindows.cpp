@@ -69,7 +69,7 @@ struct DesktopGame {
         game = std::make_unique<GameSession>(Ports{view, cards, errors, random}, home.Folder());
         view.game = game.get();
         game->st.Title = "Verdelle";
-        game->st.ColorStatus = 65535;
+        game->st.options.ColorStatus = 65535;
         game->OpenSettingsStores();
     }
 };

@@ -62,8 +62,8 @@ struct DesktopGame {
         QDir(dir.path()).mkpath(QStringLiteral("Data"));
         game =
             std::make_unique<GameSession>(Ports{view, cards, errors, random}, ProgramFolder(dir.path().toStdString()));
-        game->st.ColorStatus = 65535;
-        game->st.DecimalSeparator = ".";
+        game->st.options.ColorStatus = 65535;
+        game->st.options.DecimalSeparator = ".";
         game->OpenSettingsStores();
     }
     QString Data(const QString& file) const { return dir.path() + QStringLiteral("/Data/") + file; }
@@ -199,8 +199,8 @@ private slots:
                                       {"S7Losses", "17"},
                                       {"S7_WinAmount", "215"},
                                       {"S7_LossAmount", "85"}});
-        st.CurrentStake = 100;
-        st.TableBalance = 100;
+        st.bank.CurrentStake = 100;
+        st.bank.TableBalance = 100;
         frmBank bank(nullptr, *desk.game, &desk.prompts);
         bank.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bank));
@@ -233,8 +233,8 @@ private slots:
     void bank_resetDeleteAndClosing() {
         DesktopGame desk;
         CreatePlayer(*desk.game, "Ann", 5000, 200, 1700000000);
-        desk.game->st.CurrentStake = 200;
-        desk.game->st.TableBalance = 200;
+        desk.game->st.bank.CurrentStake = 200;
+        desk.game->st.bank.TableBalance = 200;
         frmBank bank(nullptr, *desk.game, &desk.prompts);
         bank.show();
         desk.prompts.answers = {true};
@@ -267,7 +267,7 @@ private slots:
         GameState& st = desk.game->st;
         CreatePlayer(*desk.game, "Ann", 1000, 100, 1700000000);
         CreatePlayer(*desk.game, "Bob", 1000, 100, 1700000000);
-        st.CurrentStake = st.TableBalance = 100;
+        st.bank.CurrentStake = st.bank.TableBalance = 100;
         frmBank bank(nullptr, *desk.game, &desk.prompts);
         bank.show();
         bank.activateWindow();
@@ -304,7 +304,7 @@ private slots:
         const QString longest =
             QStringLiteral("Maximiliana Wolfeschlegelsteinhausenbergerdorff ").repeated(3).left(100);
         CreatePlayer(*desk.game, "Ann", 1000, 100, 1700000000);
-        desk.game->st.CurrentStake = desk.game->st.TableBalance = 100;
+        desk.game->st.bank.CurrentStake = desk.game->st.bank.TableBalance = 100;
         frmBank shortName(nullptr, *desk.game, &desk.prompts);
         const int usualWidth = shortName.sizeHint().width();
         CreatePlayer(*desk.game, longest.toStdString(), 1000, 100, 1700000000);

@@ -68,7 +68,7 @@ struct DesktopGame {
         WriteFile(home / "Sounds" / "Echoes.mid", "MThd");
         WriteFile(home / "Sounds" / "Lagoon.mid", "MThd");
         game = std::make_unique<GameSession>(Ports{view, cards, errors, random}, ProgramFolder(home));
-        game->st.ColorStatus = 65535;
+        game->st.options.ColorStatus = 65535;
         game->OpenSettingsStores();
         game->LoadRulesAndOptions();
     }
@@ -241,7 +241,7 @@ private slots:
             return label ? label->text() : QString();
         };
         for (const bool inHand : {true, false}) {
-            g.st().HandInProgress = inHand;
+            g.st().round.HandInProgress = inHand;
             const QString expected = inHand ? QStringLiteral("Changes take effect from the next deal.") : QString();
             frmHouseRules rules(nullptr, *g.game, chooser);
             QCOMPARE(note(rules), expected);
@@ -271,7 +271,8 @@ private slots:
         chooser.Cancel();
         Find<QPushButton>(again, QStringLiteral("cmdLoad"))->click();
         QCOMPARE(again.NameCaption(), QStringLiteral("Name: Vegas"));
-        QCOMPARE(QString::fromStdString(g.st().HouseRules), QString::fromStdString((g.data / "Vegas.HRL").string()));
+        QCOMPARE(QString::fromStdString(g.st().options.HouseRules),
+                 QString::fromStdString((g.data / "Vegas.HRL").string()));
     }
 
     // --- game options ----------------------------------------------------------------
@@ -292,7 +293,7 @@ private slots:
         SaveShot(dialog, QStringLiteral("game-options"));
 
         Find<QRadioButton>(dialog, QStringLiteral("optBacks(2)"))->click();
-        QCOMPARE(g.st().DeckBack, int16_t(2));
+        QCOMPARE(g.st().table.DeckBack, int16_t(2));
         QCOMPARE(g.cards.CurrentBack(), 2);
 
         auto* minimum = Find<QLineEdit>(dialog, QStringLiteral("txtMin"));
@@ -308,8 +309,8 @@ private slots:
         Find<QComboBox>(dialog, QStringLiteral("cboNumDecks"))->setCurrentText(QStringLiteral("6"));
         Find<QPushButton>(dialog, QStringLiteral("cmdOK"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(g.st().TableMin, 10);
-        QCOMPARE(g.st().NumDecks, int16_t(6));
+        QCOMPARE(g.st().table.TableMin, 10);
+        QCOMPARE(g.st().table.NumDecks, int16_t(6));
     }
 
     // Every check box of a group stands in one column, its caption at the left.
@@ -365,7 +366,7 @@ private slots:
         QCOMPARE(g.cards.CurrentBack(), 2);
         Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(g.st().DeckBack, int16_t(6));
+        QCOMPARE(g.st().table.DeckBack, int16_t(6));
         QCOMPARE(g.cards.CurrentBack(), 6);
         QCOMPARE(media.ReadVolume(), 70);
     }
@@ -376,7 +377,7 @@ private slots:
         DesktopGame g;
         test::ScriptedFileChooser chooser(*g.game);
         int newGames = 0;
-        const std::string strategy = g.st().BasicStrategy;
+        const std::string strategy = g.st().options.BasicStrategy;
         frmPlaySets dialog(nullptr, *g.game, chooser, [&] { ++newGames; });
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Play Sets"));
         QComboBox* strategies = dialog.List(PlaySetsEditor::Strategy);
@@ -387,8 +388,8 @@ private slots:
 
         strategies->setCurrentText(QStringLiteral("None"));
         Find<QPushButton>(dialog, QStringLiteral("cmdCancel"))->click();
-        QCOMPARE(g.st().BasicStrategy, strategy);
-        QVERIFY(g.st().TrainingMode);
+        QCOMPARE(g.st().options.BasicStrategy, strategy);
+        QVERIFY(g.st().options.TrainingMode);
         QCOMPARE(newGames, 0);
     }
 
@@ -406,8 +407,8 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(newGames, 1);
         QVERIFY(g.st().rules.noHoleCard);
-        QCOMPARE(g.st().NumDecks, int16_t(6));
-        QVERIFY(!g.st().CountingMode);
+        QCOMPARE(g.st().table.NumDecks, int16_t(6));
+        QVERIFY(!g.st().options.CountingMode);
     }
 };
 

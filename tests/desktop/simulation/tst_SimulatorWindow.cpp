@@ -45,7 +45,7 @@ struct DesktopGame {
             QFile::copy(shipped + QLatin1String(file), dir.path() + QStringLiteral("/Data/") + QLatin1String(file));
         game =
             std::make_unique<GameSession>(Ports{view, cards, errors, random}, ProgramFolder(dir.path().toStdString()));
-        game->st.NumDecks = 6;
+        game->st.table.NumDecks = 6;
         game->OpenSettingsStores();
     }
     std::string Data(const char* file) const { return (dir.path() + QStringLiteral("/Data/") + file).toStdString(); }

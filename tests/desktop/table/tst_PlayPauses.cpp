@@ -30,9 +30,9 @@ int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 // every deal steps aside several times.
 void GivePausesBack(TableWindow& t) {
     PausablePlay::SetInstant(false);
-    t.st().ShortPause = 40;
-    t.st().MediumPause = 60;
-    t.st().LongPause = 80;
+    t.st().table.ShortPause = 40;
+    t.st().table.MediumPause = 60;
+    t.st().table.LongPause = 80;
 }
 
 // Waits out a play begun by the last input.
@@ -49,7 +49,7 @@ void LayBet(TableWindow& t) {
     QVERIFY(PlayEnds());
     t.Key(Qt::Key_B);
     QVERIFY(PlayEnds());
-    QCOMPARE(t.st().TableBalance, 95);
+    QCOMPARE(t.st().bank.TableBalance, 95);
 }
 
 }  // namespace
@@ -146,10 +146,10 @@ private slots:
         t.Key(Qt::Key_S);
         QVERIFY(t.CardsInHand(1) < 2);
         QVERIFY(PlayEnds());
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
         // The hit came once the deal was done: 10, 2 and the 5.
         QCOMPARE(t.ui().lblPlayerTotal->Caption(), QStringLiteral("Player: 17"));
-        QCOMPARE(t.st().TableBalance, 95);  // 17 against the dealer's 19
+        QCOMPARE(t.st().bank.TableBalance, 95);  // 17 against the dealer's 19
     }
 
     void closingInTheMiddleOfADeal() {
@@ -166,15 +166,15 @@ private slots:
         QTRY_COMPARE(t.questions.size(), 1);
         QVERIFY(t.questions[0].startsWith(QStringLiteral("If you don't finish playing this hand")));
         QVERIFY(t.window->isVisible());
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(t.CardsInHand(1), 2);
-        QCOMPARE(t.st().TableBalance, 95);
+        QCOMPARE(t.st().bank.TableBalance, 95);
         t.Key(Qt::Key_H);
         QVERIFY(PlayEnds());
         t.Key(Qt::Key_S);
         QVERIFY(PlayEnds());
-        QVERIFY(!t.st().HandInProgress);
-        QCOMPARE(t.st().TableBalance, 95);
+        QVERIFY(!t.st().round.HandInProgress);
+        QCOMPARE(t.st().bank.TableBalance, 95);
 
         // Closing during the dealer's turn: the hand is settled first, and
         // the window closes without a question.
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(PlayEnds());
         QTRY_VERIFY(!t.window->isVisible());
         QCOMPARE(t.questions.size(), 1);
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
     }
 
     void aDialogDuringADeal() {
@@ -214,8 +214,8 @@ private slots:
         QVERIFY(PlayEnds());
         t.Key(Qt::Key_S);
         QVERIFY(PlayEnds());
-        QVERIFY(!t.st().HandInProgress);
-        QCOMPARE(t.st().TableBalance, 95);
+        QVERIFY(!t.st().round.HandInProgress);
+        QCOMPARE(t.st().bank.TableBalance, 95);
 
         // A window that opens by itself during a deal (a message box) lets
         // the deal go on beneath it.
@@ -236,8 +236,8 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(boxDone, 10000);
         QVERIFY(dealtUnderBox);
-        QVERIFY(t.st().HandInProgress);
-        QCOMPARE(t.st().TableBalance, 90);
+        QVERIFY(t.st().round.HandInProgress);
+        QCOMPARE(t.st().bank.TableBalance, 90);
     }
 };
 

@@ -82,19 +82,19 @@ private slots:
         QVERIFY(t.st().GameStarted);
         QCOMPARE(t.ui().lblCurrentBalance->Caption(), QStringLiteral("$100"));
         t.Key(Qt::Key_B);
-        QVERIFY(t.st().BetPlaced);
-        QCOMPARE(t.st().TableBalance, 95);
+        QVERIFY(t.st().round.BetPlaced);
+        QCOMPARE(t.st().bank.TableBalance, 95);
         QCOMPARE(t.ui().lblCurrentBalance->Caption(), QStringLiteral("$95"));
         QCOMPARE(t.window->Felt().betChips.size(), size_t(1));
         t.Key(Qt::Key_H);
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(t.CardsInHand(1), 2);
         QCOMPARE(t.ui().lblPlayerTotal->Caption(), QStringLiteral("Player: 12"));
         QVERIFY(t.ui().lblPlayerTotal->isVisible());
         t.Key(Qt::Key_H);  // hit: the 5
         QCOMPARE(t.CardsInHand(1), 3);
         t.Key(Qt::Key_S);  // stand: the dealer plays the hand out
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
     }
 
     // H between hands deals the next hand once a bet lies in the circle: after
@@ -107,24 +107,24 @@ private slots:
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);
         t.Key(Qt::Key_S);
-        QVERIFY(!t.st().HandInProgress);
-        QCOMPARE(t.st().TableBalance, 105);
+        QVERIFY(!t.st().round.HandInProgress);
+        QCOMPARE(t.st().bank.TableBalance, 105);
         t.Key(Qt::Key_H);
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
         QCOMPARE(t.ui().lblCurrentStatus->Caption(), QStringLiteral("Bets Please..."));
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
 
         TableWindow ride({}, "TS 7D 9C 9H 8C 5C 6D 7S 8H 2C 3D 4S");
-        ride.st().LetItRide = 1;
+        ride.st().table.LetItRide = 1;
         ride.NewGame();
         ride.Key(Qt::Key_B);
         ride.Key(Qt::Key_H);
         ride.Key(Qt::Key_S);
-        QVERIFY(!ride.st().HandInProgress);
+        QVERIFY(!ride.st().round.HandInProgress);
         ride.Key(Qt::Key_H);
-        QVERIFY(ride.st().HandInProgress);
+        QVERIFY(ride.st().round.HandInProgress);
     }
 
     void keysMapToTableKeys_data() {
@@ -154,9 +154,9 @@ private slots:
         t.NewGame();
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);
-        QVERIFY(!t.st().SkipAdviceOnce);
+        QVERIFY(!t.st().round.SkipAdviceOnce);
         QTest::keyPress(t.window.get(), Qt::Key_H, Qt::ShiftModifier);
-        QVERIFY(t.st().SkipAdviceOnce);
+        QVERIFY(t.st().round.SkipAdviceOnce);
         QTest::keyRelease(t.window.get(), Qt::Key_H, Qt::ShiftModifier);
         QCOMPARE(t.CardsInHand(1), 3);
     }
@@ -165,10 +165,10 @@ private slots:
     // the next wrong play is refused and explained at the table.
     void adviceReturnsAfterLoggingStops() {
         TableWindow t({}, kStiffHand);
-        QVERIFY(t.st().TrainingMode);  // the shipped strategy is in use
+        QVERIFY(t.st().options.TrainingMode);  // the shipped strategy is in use
         t.NewGame();
         t.window->MenuAction(QStringLiteral("Start Logging"))->trigger();
-        QVERIFY(t.st().LoggingMode);
+        QVERIFY(t.st().options.LoggingMode);
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);  // the deal
         QCOMPARE(t.CardsInHand(1), 2);
@@ -179,10 +179,10 @@ private slots:
         QVERIFY(
             QString::fromStdString(t.st().ErrorLogText).contains(QStringLiteral("You Hit when you should have Stood")));
         t.window->MenuAction(QStringLiteral("Stop Logging"))->trigger();
-        QVERIFY(!t.st().LoggingMode);
+        QVERIFY(!t.st().options.LoggingMode);
         t.Key(Qt::Key_H);  // a hit on hard 20: refused, with the advice
         QCOMPARE(t.CardsInHand(1), 4);
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         QVERIFY2(t.ui().lblAdvice->Caption().contains(QStringLiteral("You should stand on 20 with a 7 showing.")),
                  qPrintable(t.ui().lblAdvice->Caption()));
     }
@@ -246,17 +246,17 @@ private slots:
         t.Key(Qt::Key_B);
         // Stand, Double Down, Split and Surrender do nothing between hands; Hit deals.
         QTest::mouseClick(t.ui().picAction, Qt::LeftButton, Qt::NoModifier, t.On(t.ui().picAction, QPointF(150, 20)));
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
         QTest::mouseClick(t.ui().picAction, Qt::LeftButton, Qt::NoModifier, t.On(t.ui().picAction, QPointF(105, 20)));
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(t.CardsInHand(1), 2);
         // x 105, y 20 lies where Hit and Stand overlap: it is a Hit.
         QTest::mouseClick(t.ui().picAction, Qt::LeftButton, Qt::NoModifier, t.On(t.ui().picAction, QPointF(105, 20)));
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(t.CardsInHand(1), 3);
         // Stand.
         QTest::mouseClick(t.ui().picAction, Qt::LeftButton, Qt::NoModifier, t.On(t.ui().picAction, QPointF(150, 20)));
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
         QCOMPARE(t.window->ActionLook().index, 0);
     }
 
@@ -275,18 +275,18 @@ private slots:
     void chipRackAdjustsTheBet() {
         TableWindow t;
         t.NewGame();
-        QCOMPARE(t.st().Bet, 5);
+        QCOMPARE(t.st().round.Bet, 5);
         QTest::mouseClick(t.ui().picChipArea, Qt::LeftButton, Qt::NoModifier,
                           t.On(t.ui().picChipArea, QPointF(180, 30)));  // 25
-        QCOMPARE(t.st().Bet, 30);
+        QCOMPARE(t.st().round.Bet, 30);
         QCOMPARE(t.ui().lblCurrentBet->Caption(), QStringLiteral("$30"));
         QTest::mouseClick(t.ui().picChipArea, Qt::RightButton, Qt::NoModifier,
                           t.On(t.ui().picChipArea, QPointF(180, 30)));
-        QCOMPARE(t.st().Bet, 5);
+        QCOMPARE(t.st().round.Bet, 5);
         t.Key(Qt::Key_Equal);
-        QCOMPARE(t.st().Bet, 10);
+        QCOMPARE(t.st().round.Bet, 10);
         t.Key(Qt::Key_Minus, Qt::KeypadModifier);
-        QCOMPARE(t.st().Bet, 5);
+        QCOMPARE(t.st().round.Bet, 5);
     }
 
     // After "Please increase your bet" a chip button and = raise the bet in
@@ -294,27 +294,27 @@ private slots:
     void aBetRefusedForTheMinimumTakesChipsAtOnce() {
         TableWindow t({}, "TS 9H 6C 7D TS 9H 8C 7D 5S");
         t.NewGame();
-        t.st().LetItRide = 1;
+        t.st().table.LetItRide = 1;
         t.st().rules.surrender = true;
-        t.st().TrainingMode = false;
+        t.st().options.TrainingMode = false;
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);  // the deal: 16 against 9
         t.Key(Qt::Key_R);  // surrender: 2 of the 5 stay and ride
-        QCOMPARE(t.st().BettedChips->TotalValue(), 2);
+        QCOMPARE(t.st().round.BettedChips->TotalValue(), 2);
         t.Key(Qt::Key_H);  // the deal is refused
         QCOMPARE(t.ui().lblAdvice->Caption(),
                  QStringLiteral("The minimum bet at this table is $5. Please increase your bet."));
         QTest::mouseClick(t.ui().picChipArea, Qt::LeftButton, Qt::NoModifier,
                           t.On(t.ui().picChipArea, QPointF(180, 30)));  // 25
-        QCOMPARE(t.st().Bet, 27);
+        QCOMPARE(t.st().round.Bet, 27);
         t.Key(Qt::Key_Equal);
-        QCOMPARE(t.st().Bet, 32);
+        QCOMPARE(t.st().round.Bet, 32);
         QCOMPARE(t.ui().lblCurrentBet->Caption(), QStringLiteral("$32"));
-        QCOMPARE(t.st().TableBalance, 65);
+        QCOMPARE(t.st().bank.TableBalance, 65);
         QCOMPARE(t.ui().lblCurrentBalance->Caption(), QStringLiteral("$65"));
         t.Key(Qt::Key_H);  // dealt with the raised bet
-        QVERIFY(t.st().HandInProgress);
-        QCOMPARE(t.st().PlayerHands->Item(1)->Bet(), 32);
+        QVERIFY(t.st().round.HandInProgress);
+        QCOMPARE(t.st().round.PlayerHands->Item(1)->Bet(), 32);
     }
 
     void aNewGameHidesTheLastGamesTotals() {
@@ -324,7 +324,7 @@ private slots:
         t.Key(Qt::Key_H);
         t.Key(Qt::Key_H);  // the 5: 17
         t.Key(Qt::Key_S);
-        QVERIFY(!t.st().HandInProgress);
+        QVERIFY(!t.st().round.HandInProgress);
         QVERIFY(t.ui().lblDealerTotal->isVisible());
         t.NewGame();
         for (const ShadowLabel* label : {t.ui().lblDealerTotal, t.ui().lblvsCaption, t.ui().lblPlayerTotal})
@@ -339,16 +339,16 @@ private slots:
         QTRY_VERIFY(t.window->FeltScale() > 1.5);
         t.NewGame();
         t.ClickFelt(QPointF(felt::kCircleX, felt::kCircleY));  // the betting circle lays the bet
-        QVERIFY(t.st().BetPlaced);
+        QVERIFY(t.st().round.BetPlaced);
         const auto& chip = t.window->Felt().betChips.front();
         t.ClickFelt(QPointF(chip.x + 10, chip.y + 7), Qt::RightButton);  // a right click on a chip takes it back
-        QVERIFY(!t.st().BetPlaced);
-        QCOMPARE(t.st().TableBalance, 100);
+        QVERIFY(!t.st().round.BetPlaced);
+        QCOMPARE(t.st().bank.TableBalance, 100);
         t.ClickFelt(QPointF(felt::kCircleX, felt::kCircleY));
         t.ClickFelt(QPointF(500, 300));  // elsewhere: deals
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         // A left click on the current hand's last card is a Hit.
-        const cHand* hand = t.st().PlayerHands->Item(1);
+        const cHand* hand = t.st().round.PlayerHands->Item(1);
         const auto& last = *hand->Cards().back();
         t.ClickFelt(QPointF(last.CurX + 30, last.CurY + 40));
         QCOMPARE(t.CardsInHand(1), 3);
@@ -530,7 +530,7 @@ private slots:
             });
             QAction* action = t.window->MenuAction(caption);
             QVERIFY2(action, item);
-            t.st().CountingMode = true;  // the flash cards need it; the dialogs before may turn it off
+            t.st().options.CountingMode = true;  // the flash cards need it; the dialogs before may turn it off
             action->trigger();
             if (!seen) problems << caption + QStringLiteral(": no dialog");
         }
@@ -590,19 +590,19 @@ private slots:
         std::string twos = "2S 9C 2D 8H";
         for (int i = 0; i < 30; ++i) twos += " 2C";  // six cards of 2 make 12 in every hand
         TableWindow t({}, twos);
-        t.st().TrainingMode = false;  // every play passes
+        t.st().options.TrainingMode = false;  // every play passes
         t.NewGame();
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);
         for (int split = 0; split < 4; ++split) t.Key(Qt::Key_P);
-        QCOMPARE(t.st().PlayerHands->Count(), 5);
+        QCOMPARE(t.st().round.PlayerHands->Count(), 5);
         for (int hand = 1; hand <= 5; ++hand) {
-            QCOMPARE(t.st().CurrentHand, hand);
+            QCOMPARE(t.st().round.CurrentHand, hand);
             for (int hit = 0; hit < 5 && t.CardsInHand(hand) < 6; ++hit) t.Key(Qt::Key_H);
             QCOMPARE(t.CardsInHand(hand), 6);
             if (hand < 5) t.Key(Qt::Key_S);
         }
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
 
         struct Thing {
             QString name;
@@ -612,7 +612,7 @@ private slots:
         std::vector<Thing> things;
         const QRectF feltArea(QPointF(0, 0), QSizeF(TablePictures::kFeltSize));
         for (int hand = 1; hand <= 5; ++hand) {
-            const cHand* h = t.st().PlayerHands->Item(hand);
+            const cHand* h = t.st().round.PlayerHands->Item(hand);
             for (const auto& card : h->Cards())
                 things.push_back(
                     {QStringLiteral("hand %1 card").arg(hand), QRectF(card->CurX, card->CurY, 71, 96), hand});
@@ -728,7 +728,7 @@ private slots:
         QVERIFY(t.window->MenuAction(QStringLiteral("View Log"))->isEnabled());
         t.NewGame();
         t.Key(Qt::Key_B);
-        QVERIFY(t.st().BetPlaced);
+        QVERIFY(t.st().round.BetPlaced);
         // View Log: the error log opens (and is closed here).
         bool logShown = false;
         WhenModal([&logShown](QWidget* log) {
@@ -737,19 +737,19 @@ private slots:
         });
         t.Key(Qt::Key_V, Qt::ControlModifier);
         QVERIFY(logShown);
-        QVERIFY(t.st().BetPlaced);
-        QCOMPARE(t.st().TableBalance, 95);
+        QVERIFY(t.st().round.BetPlaced);
+        QCOMPARE(t.st().bank.TableBalance, 95);
         t.Key(Qt::Key_V);  // V takes the bet back
-        QVERIFY(!t.st().BetPlaced);
-        QCOMPARE(t.st().TableBalance, 100);
+        QVERIFY(!t.st().round.BetPlaced);
+        QCOMPARE(t.st().bank.TableBalance, 100);
         // The Ctrl of a menu's Ctrl+N, pressed alone, lets no play pass the advisor.
         QTest::keyClick(t.window.get(), Qt::Key_Control, Qt::ControlModifier);
         QTest::keyClick(t.window.get(), Qt::Key_Shift, Qt::ShiftModifier);
-        QVERIFY(!t.st().SkipAdviceOnce);
+        QVERIFY(!t.st().round.SkipAdviceOnce);
         // Ctrl with a table key that no menu item carries is a shifted key: a hit.
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
     }
 
     // After the menus were browsed with the keys (Alt+T, Right into a
@@ -878,20 +878,20 @@ private slots:
         if (sidebet == 2) {
             QTest::mouseClick(ui.picS7, Qt::LeftButton, Qt::NoModifier,
                               (QPointF(80, 60) * ui.picS7->Scale()).toPoint());
-            QCOMPARE(t.st().SideBetAmount, 1);
+            QCOMPARE(t.st().round.SideBetAmount, 1);
             QCOMPARE(ui.lblBetAmount_S7->Caption(), QStringLiteral("$1"));
             t.Key(Qt::Key_Right);
-            QCOMPARE(t.st().SideBetAmount, 0);
+            QCOMPARE(t.st().round.SideBetAmount, 0);
         } else {
             QTest::mouseClick(ui.PicOU, Qt::LeftButton, Qt::NoModifier,
                               (QPointF(90, 30) * ui.PicOU->Scale()).toPoint());  // over
-            QCOMPARE(t.st().SideBetAmount, 5);
+            QCOMPARE(t.st().round.SideBetAmount, 5);
             QVERIFY(ui.lblOU_X->isVisible());
             QCOMPARE(ui.lblOU_X->BaseGeometry().topLeft(), QPointF(83, 18));
             t.Key(Qt::Key_U);
             QCOMPARE(ui.lblOU_X->BaseGeometry().topLeft(), QPointF(83, 65));
             QCOMPARE(ui.lblOU_X->pos(), TableControl::Scaled(QRectF(83, 65, 18, 20), ui.lblOU_X->Scale()).topLeft());
-            QCOMPARE(t.st().SideBetAmount, 5);
+            QCOMPARE(t.st().round.SideBetAmount, 5);
         }
     }
 
@@ -914,7 +914,7 @@ private slots:
         t.Key(Qt::Key_Left);  // the side bet
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(ui.lblWinner_S7->isVisible(), won);
         QCOMPARE(ui.lblLost_S7->isVisible(), !won);
     }
@@ -942,7 +942,7 @@ private slots:
         t.NewGame();
         t.Key(Qt::Key_B);
         t.Key(Qt::Key_H);
-        QVERIFY(t.st().HandInProgress);
+        QVERIFY(t.st().round.HandInProgress);
         t.answers = {true};  // "Do you want to finish this hand?" Yes: the table stays
         QVERIFY(!t.window->close());
         QVERIFY(t.window->isVisible());
@@ -958,10 +958,10 @@ private slots:
         TableWindow t;
         t.NewGame();
         t.Key(Qt::Key_B);
-        QCOMPARE(t.st().TableBalance, 95);
+        QCOMPARE(t.st().bank.TableBalance, 95);
         QVERIFY(t.window->close());
         QVERIFY(t.questions.isEmpty());
-        QCOMPARE(t.st().TableBalance, 100);
+        QCOMPARE(t.st().bank.TableBalance, 100);
     }
 
     void stackTextParsing() {

@@ -51,8 +51,8 @@ struct TrainingGame {
         game->OpenSettingsStores();
         GameState& st = game->st;
         st.Title = "Verdelle";
-        st.ColorStatus = 0x00FFFF;  // yellow, as the table's status texts
-        st.NumDecks = 1;
+        st.options.ColorStatus = 0x00FFFF;  // yellow, as the table's status texts
+        st.table.NumDecks = 1;
         st.rules.doubleOn = DoubleOn::AnyTwoCards;
         st.rules.doubleSoft = true;
         st.rules.doubleAfterSplit = true;
@@ -60,7 +60,7 @@ struct TrainingGame {
         st.rules.surrender = false;
         st.rules.peek = Peek::UnderAce;
         LoadStrategy(*game, DataPath(QStringLiteral("Single Deck.VDS")).toStdString());
-        st.TrainingMode = true;
+        st.options.TrainingMode = true;
         view.events.clear();
     }
     QString DataPath(const QString& name) const { return dir.path() + QStringLiteral("/Data/") + name; }
@@ -117,7 +117,7 @@ private slots:
         // and the table takes the code at once.
         QTest::mouseClick(editor.Cell(11), Qt::LeftButton);  // TT against 2: S -> H
         QCOMPARE(editor.Cell(11)->text(), QStringLiteral("H"));
-        QCOMPARE(QString::fromStdString(StrategyCellAt(t.game->st.PairsTable, 11)), QStringLiteral("H"));
+        QCOMPARE(QString::fromStdString(StrategyCellAt(t.game->st.options.PairsTable, 11)), QStringLiteral("H"));
         QTest::mouseClick(editor.Cell(12), Qt::RightButton);  // S -> Rs
         QCOMPARE(editor.Cell(12)->text(), QStringLiteral("Rs"));
         QCOMPARE(Back(editor.Cell(12)), QColor(255, 128, 255));
@@ -131,14 +131,14 @@ private slots:
         chooser.Cancel();
         QTest::mouseClick(editor.LoadButton(), Qt::LeftButton);
         QCOMPARE(editor.NameLabel()->text(), QStringLiteral("Name: Single Deck"));
-        QVERIFY(t.game->st.TrainingMode);
+        QVERIFY(t.game->st.options.TrainingMode);
         QCOMPARE(editor.Cell(11)->text(), QStringLiteral("H"));
         SaveShot(editor, QStringLiteral("strategy-editor-pairs"));
     }
 
     void editor_generateUseAndHelp() {
         TrainingGame t;
-        t.game->st.NumDecks = 6;
+        t.game->st.table.NumDecks = 6;
         test::ScriptedFileChooser chooser(*t.game);
         frmStrategy editor(*t.game, &chooser);
         QTest::mouseClick(editor.GenerateButton(), Qt::LeftButton);
@@ -238,12 +238,12 @@ private slots:
     // count statistics again.
     void drills_needATrainingStrategyAndCloseCleanly() {
         TrainingGame t;
-        t.game->st.TrainingMode = false;
+        t.game->st.options.TrainingMode = false;
         RunDrills(*t.game, t.cards, nullptr);
         QVERIFY(t.view.Has("box: Attention | Please Select a Basic Strategy."));
         QVERIFY(!t.game->st.DrillsOpen);
 
-        t.game->st.TrainingMode = true;
+        t.game->st.options.TrainingMode = true;
         {
             frmDrills drills(*t.game, t.cards);
             QVERIFY(t.game->st.DrillsOpen);
@@ -258,7 +258,7 @@ private slots:
 
     void drills_loggingModeAndTheErrorLog() {
         TrainingGame t;
-        t.game->st.LoggingMode = true;
+        t.game->st.options.LoggingMode = true;
         frmDrills drills(*t.game, t.cards);
         QVERIFY(drills.LogButton()->isVisibleTo(&drills));
         QCOMPARE(drills.LogButton()->text(), QStringLiteral("&View Error Log"));
@@ -286,12 +286,12 @@ private slots:
         QFile::copy(shipped + QStringLiteral("/Hi-Lo.VDI"), t.DataPath(QStringLiteral("Hi-Lo.VDI")));
         GameState& st = t.game->st;
         // The shipped table's six decks and default rules.
-        st.NumDecks = 6;
+        st.table.NumDecks = 6;
         st.rules.maxSplits = 4;
         st.rules.resplitAces = true;
         const std::string system = t.DataPath(QStringLiteral("Hi-Lo.VDC")).toStdString();
         ApplyCountingSystem(*t.game, LoadCountingSystemFile(system));
-        st.CountingSystem = system;
+        st.options.CountingSystem = system;
 
         frmIndexPlays window(*t.game);
         QVERIFY2(window.CaptionLabel()->text().startsWith(QStringLiteral("Hi-Lo, 6 decks, S17 DAS")),
@@ -318,7 +318,7 @@ private slots:
         SaveShot(window, QStringLiteral("index-drills"));
 
         // Worked out again for one deck: a bar while it runs, then the new table.
-        st.NumDecks = 1;
+        st.table.NumDecks = 1;
         window.Tabs()->setCurrentIndex(0);
         QTest::mouseClick(window.WorkOutButton(), Qt::LeftButton);
         QVERIFY(window.Progress()->isVisible());

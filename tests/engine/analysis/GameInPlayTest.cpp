@@ -30,9 +30,9 @@ TEST(GameInPlay, RulesInForceFollowTheGameState) {
 // than one under the same rules (published tables: 0.45 to 0.55).
 TEST(GameInPlay, ExactExpectationFollowsTheGamesDecks) {
     test::TableScenario t;
-    t.st.NumDecks = 1;
+    t.st.table.NumDecks = 1;
     const std::optional<double> oneDeck = ExactExpectationPercent(t.st);
-    t.st.NumDecks = 6;
+    t.st.table.NumDecks = 6;
     const std::optional<double> sixDecks = ExactExpectationPercent(t.st);
     ASSERT_TRUE(oneDeck && sixDecks);
     EXPECT_NEAR(*oneDeck - *sixDecks, 0.5, 0.1);

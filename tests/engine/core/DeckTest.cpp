@@ -40,8 +40,8 @@ struct DeckFixture : ::testing::Test {
 
     DeckFixture() {
         st.NoDealPause = true;
-        st.Sounds = 0;
-        st.ShufflePointText = "1/4 Cards Remaining";
+        st.table.Sounds = 0;
+        st.table.ShufflePointText = "1/4 Cards Remaining";
     }
     std::unique_ptr<cDeck> NewShoe(int16_t decks) {
         auto shoe = std::make_unique<cDeck>(*t.game);
@@ -54,9 +54,9 @@ struct DeckFixture : ::testing::Test {
         return *st.Shoe;
     }
     void SetTableHands() {
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.PlayerHand = st.PlayerHands->Add();
-        st.DealerHand = std::make_unique<cHand>(*t.game);
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        st.round.PlayerHand = st.round.PlayerHands->Add();
+        st.round.DealerHand = std::make_unique<cHand>(*t.game);
     }
 };
 
@@ -107,10 +107,10 @@ TEST_F(DeckFixture, ShufflePointAndMarkerFollowTheChosenText) {
     };
     for (const auto& c : cases) {
         t.view.events.clear();
-        st.ShufflePointText = c.text;
-        st.ShufflePoint = 77;
+        st.table.ShufflePointText = c.text;
+        st.table.ShufflePoint = 77;
         auto shoe = NewShoe(c.decks);
-        EXPECT_EQ(st.ShufflePoint, c.point) << c.text << ", " << c.decks << " decks";
+        EXPECT_EQ(st.table.ShufflePoint, c.point) << c.text << ", " << c.decks << " decks";
         if (*c.marker) {
             EXPECT_TRUE(t.view.Has(c.marker)) << c.text;
         } else {
@@ -124,13 +124,13 @@ TEST_F(DeckFixture, ShufflePointAndMarkerFollowTheChosenText) {
 }
 
 TEST_F(DeckFixture, CountValuesAreFilledOnlyWhenCounting) {
-    st.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
-    st.CountingMode = false;
+    st.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    st.options.CountingMode = false;
     auto uncounted = NewShoe(1);
     for (const auto& card : uncounted->Cards()) EXPECT_EQ(card->Count, 0);
-    st.CountingMode = true;
+    st.options.CountingMode = true;
     auto counted = NewShoe(1);
-    for (const auto& card : counted->Cards()) EXPECT_EQ(card->Count, st.CountValues[card->Value]);
+    for (const auto& card : counted->Cards()) EXPECT_EQ(card->Count, st.options.CountValues[card->Value]);
 }
 
 // Counts Reseed calls, and can give a fixed stream so a deal is pinned exactly.
@@ -202,8 +202,8 @@ TEST_F(DeckFixture, ShufflesSpreadEveryCardOverEveryPosition) {
 
 TEST_F(DeckFixture, DealShowsTheCardAndUpdatesTheTable) {
     st.NoDealPause = false;
-    st.ShortPause = 100;
-    st.Sounds = 1;
+    st.table.ShortPause = 100;
+    st.table.Sounds = 1;
     auto shoe = NewShoe(1);
     const std::string topKey = shoe->Item(1)->AbsoluteIndex;
     t.view.events.clear();
@@ -221,7 +221,7 @@ TEST_F(DeckFixture, DealShowsTheCardAndUpdatesTheTable) {
     EXPECT_TRUE(t.view.Has("sound: \\setcard.wav"));
     EXPECT_EQ(t.view.totalPause, 100);
     EXPECT_EQ(t.view.Last("shoe: "), "98%");  // 51 of 52
-    EXPECT_FALSE(st.CardOnChipArea);
+    EXPECT_FALSE(st.round.CardOnChipArea);
 
     // Face down, without sound and pause.
     st.NoDealPause = true;
@@ -242,12 +242,12 @@ TEST_F(DeckFixture, CardsReachingOverTheChipAreaAreDrawnThereToo) {
     const Case cases[] = {{285, 300}, {286, 183}, {286, 184, true}, {400, 300, true}, {400, 100}, {10, 300}};
     for (const auto& c : cases) {
         auto shoe = NewShoe(1);
-        st.CardOnChipArea = false;
+        st.round.CardOnChipArea = false;
         t.cards.calls.clear();
         auto card = shoe->Deal(c.x, c.y, 1);
         const std::string expected = "draw 2 " + std::to_string(card->Absolute) + " " + std::to_string(c.x - 356) +
                                      " " + std::to_string(c.y - 279);
-        EXPECT_EQ(st.CardOnChipArea, c.over) << c.x << "," << c.y;
+        EXPECT_EQ(st.round.CardOnChipArea, c.over) << c.x << "," << c.y;
         EXPECT_EQ(t.cards.calls.back() == expected, c.over) << c.x << "," << c.y;
     }
 }
@@ -268,9 +268,9 @@ TEST_F(DeckFixture, SameIndexFromTwoDecksCanLieUpAndDownAtOnce) {
 }
 
 TEST_F(DeckFixture, OnlyFaceUpCardsFeedTheRunningCount) {
-    st.CountingMode = true;
-    st.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
-    st.StartCount = -4;
+    st.options.CountingMode = true;
+    st.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    st.options.StartCount = -4;
     cDeck& shoe = TableShoe(1);
     EXPECT_EQ(st.RunningCount, -4);
     shoe.Stack({{5, 1}, {6, 2}, {13, 3}, {2, 4}});
@@ -282,16 +282,16 @@ TEST_F(DeckFixture, OnlyFaceUpCardsFeedTheRunningCount) {
 }
 
 TEST_F(DeckFixture, CutCardShowsOnceTheShoeIsDownToTheShufflePoint) {
-    st.ShufflePointText = "1/4 Cards Remaining";
+    st.table.ShufflePointText = "1/4 Cards Remaining";
     cDeck& shoe = TableShoe(1);
-    ASSERT_EQ(st.ShufflePoint, 13);
+    ASSERT_EQ(st.table.ShufflePoint, 13);
     while (shoe.CardsRemaining() > 14) shoe.Deal(10, 10, 1);
     EXPECT_EQ(t.view.Last("cutcard: "), "0");
     shoe.Deal(10, 10, 1);  // 13 left
     EXPECT_EQ(t.view.Last("cutcard: "), "1");
 
     // Dealt after every round, the cut card never shows.
-    st.ShufflePointText = "After Every Round";
+    st.table.ShufflePointText = "After Every Round";
     cDeck& everyRound = TableShoe(1);
     t.view.events.clear();
     while (everyRound.CardsRemaining() > 0) everyRound.Deal(10, 10, 1);
@@ -299,7 +299,7 @@ TEST_F(DeckFixture, CutCardShowsOnceTheShoeIsDownToTheShufflePoint) {
 }
 
 TEST_F(DeckFixture, PendingReshuffleStartsANewShoeAndCount) {
-    st.StartCount = 2;
+    st.options.StartCount = 2;
     cDeck& shoe = TableShoe(1);
     for (int n = 0; n < 30; ++n) shoe.Deal(10, 10, 1);
     st.RunningCount = 9;
@@ -312,20 +312,20 @@ TEST_F(DeckFixture, PendingReshuffleStartsANewShoeAndCount) {
 }
 
 TEST_F(DeckFixture, ShoeRunningEmptyMidHandIsRebuiltWithoutTheTableCards) {
-    st.ShufflePointText = "0 Cards Remaining";
-    st.StartCount = -1;
-    st.CountingMode = true;
-    st.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    st.table.ShufflePointText = "0 Cards Remaining";
+    st.options.StartCount = -1;
+    st.options.CountingMode = true;
+    st.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     SetTableHands();
     cDeck& shoe = TableShoe(1);
     // The shoe's last five cards: three to the player, two to the dealer.
     while (shoe.CardsRemaining() > 5) shoe.Deal(10, 10, 0);
-    for (int n = 0; n < 3; ++n) st.PlayerHand->Add(shoe.Deal(10, 200, 1));
-    for (int n = 0; n < 2; ++n) st.DealerHand->Add(shoe.Deal(10, 10, n));
+    for (int n = 0; n < 3; ++n) st.round.PlayerHand->Add(shoe.Deal(10, 200, 1));
+    for (int n = 0; n < 2; ++n) st.round.DealerHand->Add(shoe.Deal(10, 10, n));
     EXPECT_EQ(t.view.Last("cutcard: "), "1");
     std::set<std::string> onTable;
-    for (const auto& card : st.PlayerHand->Cards()) onTable.insert(card->AbsoluteIndex);
-    for (const auto& card : st.DealerHand->Cards()) onTable.insert(card->AbsoluteIndex);
+    for (const auto& card : st.round.PlayerHand->Cards()) onTable.insert(card->AbsoluteIndex);
+    for (const auto& card : st.round.DealerHand->Cards()) onTable.insert(card->AbsoluteIndex);
 
     auto next = shoe.Deal(10, 300, 0);
     ASSERT_NE(next, nullptr);
@@ -342,7 +342,7 @@ TEST_F(DeckFixture, FlashCardsKeepTheTableCardsInTheirShoe) {
     SetTableHands();
     st.FlashCardsOpen = true;
     auto shoe = NewShoe(1);
-    st.PlayerHand->Add(shoe->Deal(10, 10, 1));
+    st.round.PlayerHand->Add(shoe->Deal(10, 10, 1));
     shoe->NewDeck(true);
     EXPECT_EQ(shoe->CardsRemaining(), 52);
 }
@@ -351,12 +351,12 @@ TEST_F(DeckFixture, FlashCardsKeepTheTableCardsInTheirShoe) {
 // touching the table: its cut card, shuffle point, marker, gauge, count
 // display and pending reshuffle stay as the table left them.
 TEST_F(DeckFixture, PracticeShoeTouchesNothingOfTheTable) {
-    st.CountingMode = true;
-    st.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
-    st.ShufflePointText = "1/4 Cards Remaining";
+    st.options.CountingMode = true;
+    st.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    st.table.ShufflePointText = "1/4 Cards Remaining";
     cDeck& table = TableShoe(6);
     while (table.CardsRemaining() > 70) table.Deal(10, 10, 0);
-    ASSERT_EQ(st.ShufflePoint, 78);
+    ASSERT_EQ(st.table.ShufflePoint, 78);
     ASSERT_EQ(t.view.Last("cutcard: "), "1");
     st.ReshufflePending = true;
     t.view.events.clear();
@@ -369,7 +369,7 @@ TEST_F(DeckFixture, PracticeShoeTouchesNothingOfTheTable) {
     for (int n = 0; n < 60; ++n) ASSERT_NE(practice.Deal(15, 22, 1, CardOwner{}, true), nullptr);  // through a rebuild
     st.FlashCardsOpen = false;
 
-    EXPECT_EQ(st.ShufflePoint, 78);
+    EXPECT_EQ(st.table.ShufflePoint, 78);
     EXPECT_TRUE(st.ReshufflePending);
     for (const char* prefix : {"cutcard: ", "marker: ", "shoe: ", "count: "})
         EXPECT_FALSE(t.view.HasPrefix(prefix)) << prefix;
@@ -406,7 +406,7 @@ TEST_F(DeckFixture, StackedCardsComeFirstEvenAcrossARebuild) {
     auto ace = shoe.Deal(10, 10, 1);
     EXPECT_EQ(ace->ShortName(), "AS");
     EXPECT_THROW(shoe.Item(ace->AbsoluteIndex), VerdelleError);  // taken out of the shoe
-    st.PlayerHand->Add(std::move(ace));
+    st.round.PlayerHand->Add(std::move(ace));
     EXPECT_EQ(shoe.CardsRemaining(), 51);
 
     st.ReshufflePending = true;  // rebuilt before the next card

@@ -37,34 +37,34 @@ TEST_F(GameLoadTest, EmptyProgramFolderGivesTheDefaults) {
     Load();
     GameState& st = g.st();
     EXPECT_TRUE(g.errors.reports.empty()) << g.errors.reports.front();
-    EXPECT_FALSE(st.TrainingMode);
-    EXPECT_EQ(st.BasicStrategy, "");
-    EXPECT_EQ(st.HouseRules, "");
-    EXPECT_EQ(st.GameOptions, "");
-    EXPECT_FALSE(st.CountingMode);
-    EXPECT_FALSE(st.Debug);
-    EXPECT_EQ(st.ColorStatus, 65535u);
-    EXPECT_TRUE(st.Tours && st.Colors && st.Resolution && st.NoSoundCard && st.NoCurrentPlayer);
-    EXPECT_EQ(st.AgentChar, 0);
-    EXPECT_FALSE(st.AgentEnabled);
+    EXPECT_FALSE(st.options.TrainingMode);
+    EXPECT_EQ(st.options.BasicStrategy, "");
+    EXPECT_EQ(st.options.HouseRules, "");
+    EXPECT_EQ(st.options.GameOptions, "");
+    EXPECT_FALSE(st.options.CountingMode);
+    EXPECT_FALSE(st.options.Debug);
+    EXPECT_EQ(st.options.ColorStatus, 65535u);
+    EXPECT_TRUE(st.options.Tours && st.options.Colors && st.options.Resolution && st.options.NoSoundCard &&
+                st.options.NoCurrentPlayer);
+    EXPECT_EQ(st.options.AgentChar, 0);
 
     EXPECT_EQ(st.GameOptionsFile.Path(), data / "VDL.DAT");
     EXPECT_EQ(st.HouseRulesFile.Path(), data / "VDL.DAT");
-    EXPECT_EQ(st.NumDecks, 1);
-    EXPECT_EQ(st.NumPlayers, 1);
-    EXPECT_EQ(st.DealSpeed, "Fast");
-    EXPECT_EQ(st.TableMin, 5);
-    EXPECT_EQ(st.TableMax, 100000);
-    EXPECT_EQ(st.BetIncrement, 5);
-    EXPECT_FALSE(st.LoggingMode);
-    EXPECT_EQ(st.Sounds, 1);
-    EXPECT_EQ(st.WinLoseSounds, 0);
-    EXPECT_EQ(st.Music, 1);
-    EXPECT_EQ(st.MusicFile, Full("Sounds/Echoes.mid"));
-    EXPECT_EQ(st.DeckBack, 6);
-    EXPECT_EQ(st.ShufflePointText, "1/3 Cards Remaining");
-    EXPECT_EQ(st.ShowHandTotals, 1);
-    EXPECT_EQ(st.WindowState, 0);
+    EXPECT_EQ(st.table.NumDecks, 1);
+    EXPECT_EQ(st.table.NumPlayers, 1);
+    EXPECT_EQ(st.table.DealSpeed, "Fast");
+    EXPECT_EQ(st.table.TableMin, 5);
+    EXPECT_EQ(st.table.TableMax, 100000);
+    EXPECT_EQ(st.table.BetIncrement, 5);
+    EXPECT_FALSE(st.options.LoggingMode);
+    EXPECT_EQ(st.table.Sounds, 1);
+    EXPECT_EQ(st.table.WinLoseSounds, 0);
+    EXPECT_EQ(st.table.Music, 1);
+    EXPECT_EQ(st.table.MusicFile, Full("Sounds/Echoes.mid"));
+    EXPECT_EQ(st.table.DeckBack, 6);
+    EXPECT_EQ(st.table.ShufflePointText, "1/3 Cards Remaining");
+    EXPECT_EQ(st.table.ShowHandTotals, 1);
+    EXPECT_EQ(st.table.WindowState, 0);
 
     EXPECT_FALSE(st.rules.splitByValue);
     EXPECT_EQ(st.rules.maxSplits, 4);
@@ -75,21 +75,21 @@ TEST_F(GameLoadTest, EmptyProgramFolderGivesTheDefaults) {
     EXPECT_FALSE(st.rules.noHoleCard);
     EXPECT_TRUE(g.view.Has("sidebet areas: - -"));
 
-    EXPECT_EQ(st.LongPause, 500);
-    EXPECT_EQ(st.MediumPause, 250);
-    EXPECT_EQ(st.ShortPause, 50);
+    EXPECT_EQ(st.table.LongPause, 500);
+    EXPECT_EQ(st.table.MediumPause, 250);
+    EXPECT_EQ(st.table.ShortPause, 50);
     EXPECT_TRUE(TrainingCaptions().empty());
     EXPECT_EQ(st.PlayerFile, nullptr);
-    EXPECT_EQ(st.HideBlackJackMessages, 0);
-    EXPECT_TRUE(st.MusicTracks.empty());
+    EXPECT_EQ(st.table.HideBlackJackMessages, 0);
+    EXPECT_TRUE(st.table.MusicTracks.empty());
 }
 
 TEST_F(GameLoadTest, DefaultStrategyFileTurnsTrainingOn) {
     // The file is found whatever the case of its name on disk.
     WriteTextFile(data / "single deck.vds", StrategyText());
     Load();
-    EXPECT_TRUE(g.st().TrainingMode);
-    EXPECT_EQ(g.st().BasicStrategy, Full("Data/single deck.vds"));
+    EXPECT_TRUE(g.st().options.TrainingMode);
+    EXPECT_EQ(g.st().options.BasicStrategy, Full("Data/single deck.vds"));
     EXPECT_EQ(TrainingCaptions(), std::vector<std::string>{"Basic"});
 }
 
@@ -97,7 +97,7 @@ TEST_F(GameLoadTest, StrategyWithoutExtensionTurnsTrainingOff) {
     WriteTextFile(data / "Single Deck.VDS", "[Hard]\r\n");
     WriteSettings("[Options]\r\nTrainingMode=True\r\nBasicStrategy=\\DATA\\Single Deck\r\n");
     Load();
-    EXPECT_FALSE(g.st().TrainingMode);
+    EXPECT_FALSE(g.st().options.TrainingMode);
     EXPECT_TRUE(TrainingCaptions().empty());
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameLoadTest, TrainingCaptionFollowsTheModes) {
         WriteTextFile(game.home.Path() / "Data" / "VDL.DAT", "[Options]\r\n" + c.settings);
         game.game->LoadRulesAndOptions();
         EXPECT_EQ(game.view.Last("training: "), c.caption) << c.settings;
-        EXPECT_EQ(game.st().CountingMode,
+        EXPECT_EQ(game.st().options.CountingMode,
                   c.caption.find("Counting") != std::string::npos || c.caption == "Error Logging")
             << c.settings;
     }
@@ -143,8 +143,8 @@ TEST_F(GameLoadTest, GameOptionConversions) {
         game.game->OpenSettingsStores();
         WriteTextFile(game.home.Path() / "Data" / "VDL.DAT", "[Options]\r\n" + c.line + "\r\n");
         game.game->LoadRulesAndOptions();
-        EXPECT_EQ(game.st().NumDecks, c.numDecks) << c.line;
-        EXPECT_EQ(game.st().TableMax, c.tableMax) << c.line;
+        EXPECT_EQ(game.st().table.NumDecks, c.numDecks) << c.line;
+        EXPECT_EQ(game.st().table.TableMax, c.tableMax) << c.line;
         EXPECT_TRUE(game.errors.reports.empty()) << c.line;
     }
 }
@@ -160,18 +160,18 @@ TEST_F(GameLoadTest, DealSpeedSetsThePausesOnlyForItsExactWords) {
     for (const auto& c : cases) {
         test::TestGame game;
         game.game->OpenSettingsStores();
-        game.st().LongPause = 7, game.st().MediumPause = 8, game.st().ShortPause = 9;
+        game.st().table.LongPause = 7, game.st().table.MediumPause = 8, game.st().table.ShortPause = 9;
         WriteTextFile(game.home.Path() / "Data" / "VDL.DAT", "[Options]\r\nDealSpeed=" + c.speed + "\r\n");
         game.game->LoadRulesAndOptions();
-        EXPECT_EQ(game.st().DealSpeed, c.speed);
-        EXPECT_EQ(game.st().LongPause, c.longPause) << c.speed;
-        EXPECT_EQ(game.st().MediumPause, c.mediumPause) << c.speed;
-        EXPECT_EQ(game.st().ShortPause, c.shortPause) << c.speed;
+        EXPECT_EQ(game.st().table.DealSpeed, c.speed);
+        EXPECT_EQ(game.st().table.LongPause, c.longPause) << c.speed;
+        EXPECT_EQ(game.st().table.MediumPause, c.mediumPause) << c.speed;
+        EXPECT_EQ(game.st().table.ShortPause, c.shortPause) << c.speed;
     }
     // At start-up the pauses are 0, and stay so for a speed in lower case.
     WriteSettings("[Options]\r\nDealSpeed=slow\r\n");
     Load();
-    EXPECT_EQ(g.st().LongPause + g.st().MediumPause + g.st().ShortPause, 0);
+    EXPECT_EQ(g.st().table.LongPause + g.st().table.MediumPause + g.st().table.ShortPause, 0);
 }
 
 // A value that is not a number, or is out of its range, takes its default
@@ -180,23 +180,23 @@ TEST_F(GameLoadTest, BadValuesTakeTheirDefaultsAndAreReported) {
     struct Case {
         std::string line;  // in [Options] unless it starts with '['
         const char* rule;  // a house rule's key, read back as the file's code
-        int16_t GameState::*field16;
-        int32_t GameState::*field32;
+        int16_t GameState::Table::*field16;
+        int32_t GameState::Table::*field32;
         int expected;
         int32_t number;  // of the report
     } const cases[] = {
-        {"NumDecks=six", nullptr, &GameState::NumDecks, nullptr, 1, 13},
-        {"NumDecks=1000", nullptr, &GameState::NumDecks, nullptr, 1, 380},
-        {"NumDecks=700", nullptr, &GameState::NumDecks, nullptr, 1, 380},
-        {"NumDecks=0", nullptr, &GameState::NumDecks, nullptr, 1, 380},
-        {"NumDecks=99999999999999999999999", nullptr, &GameState::NumDecks, nullptr, 1, 6},
-        {"TableMin=-50", nullptr, nullptr, &GameState::TableMin, 5, 380},
-        {"TableMin=0", nullptr, nullptr, &GameState::TableMin, 5, 380},
-        {"TableMax=0", nullptr, nullptr, &GameState::TableMax, 100000, 380},
-        {"BetIncrement=70000", nullptr, &GameState::BetIncrement, nullptr, 5, 380},
-        {"DeckBack=9", nullptr, &GameState::DeckBack, nullptr, 6, 380},
-        {"Sounds=2", nullptr, &GameState::Sounds, nullptr, 1, 380},
-        {"WindowState=7", nullptr, &GameState::WindowState, nullptr, 0, 380},
+        {"NumDecks=six", nullptr, &GameState::Table::NumDecks, nullptr, 1, 13},
+        {"NumDecks=1000", nullptr, &GameState::Table::NumDecks, nullptr, 1, 380},
+        {"NumDecks=700", nullptr, &GameState::Table::NumDecks, nullptr, 1, 380},
+        {"NumDecks=0", nullptr, &GameState::Table::NumDecks, nullptr, 1, 380},
+        {"NumDecks=99999999999999999999999", nullptr, &GameState::Table::NumDecks, nullptr, 1, 6},
+        {"TableMin=-50", nullptr, nullptr, &GameState::Table::TableMin, 5, 380},
+        {"TableMin=0", nullptr, nullptr, &GameState::Table::TableMin, 5, 380},
+        {"TableMax=0", nullptr, nullptr, &GameState::Table::TableMax, 100000, 380},
+        {"BetIncrement=70000", nullptr, &GameState::Table::BetIncrement, nullptr, 5, 380},
+        {"DeckBack=9", nullptr, &GameState::Table::DeckBack, nullptr, 6, 380},
+        {"Sounds=2", nullptr, &GameState::Table::Sounds, nullptr, 1, 380},
+        {"WindowState=7", nullptr, &GameState::Table::WindowState, nullptr, 0, 380},
         {"[House Rules]\r\nNumSplits=9", "NumSplits", nullptr, nullptr, 4, 380},
         {"[House Rules]\r\nSplitBase=2x", "SplitBase", nullptr, nullptr, 2, 13},
         {"[House Rules]\r\nDealerPeeks=-1", "DealerPeeks", nullptr, nullptr, 1, 380},
@@ -210,8 +210,8 @@ TEST_F(GameLoadTest, BadValuesTakeTheirDefaultsAndAreReported) {
         WriteTextFile(game.home.Path() / "Data" / "VDL.DAT", text + "\r\n");
         game.game->LoadRulesAndOptions();
         const int value = c.rule      ? HouseRuleCode(game.st().rules, c.rule)
-                          : c.field16 ? game.st().*c.field16
-                                      : game.st().*c.field32;
+                          : c.field16 ? game.st().table.*c.field16
+                                      : game.st().table.*c.field32;
         EXPECT_EQ(value, c.expected) << c.line;
         ASSERT_EQ(game.errors.reports.size(), 1u) << c.line;
         const std::string& report = game.errors.reports[0];
@@ -223,9 +223,9 @@ TEST_F(GameLoadTest, BadValuesTakeTheirDefaultsAndAreReported) {
     // The keys around a bad one load as they stand.
     WriteSettings("[Options]\r\nNumDecks=six\r\nTableMin=10\r\nColorStatus=255\r\n[House Rules]\r\nNumSplits=3\r\n");
     Load();
-    EXPECT_EQ(g.st().TableMin, 10);
+    EXPECT_EQ(g.st().table.TableMin, 10);
     EXPECT_EQ(g.st().rules.maxSplits, 3);
-    EXPECT_EQ(g.st().ColorStatus, 255u);
+    EXPECT_EQ(g.st().options.ColorStatus, 255u);
     EXPECT_EQ(g.errors.reports.size(), 1u);
 }
 
@@ -234,8 +234,8 @@ TEST_F(GameLoadTest, BadValuesTakeTheirDefaultsAndAreReported) {
 TEST_F(GameLoadTest, ATableMinimumAboveTheMaximumTakesBothDefaults) {
     WriteSettings("[Options]\r\nTableMin=500\r\nTableMax=5\r\n");
     Load();
-    EXPECT_EQ(g.st().TableMin, 5);
-    EXPECT_EQ(g.st().TableMax, 100000);
+    EXPECT_EQ(g.st().table.TableMin, 5);
+    EXPECT_EQ(g.st().table.TableMax, 100000);
     ASSERT_EQ(g.errors.reports.size(), 1u);
     EXPECT_NE(g.errors.reports[0].find("500"), std::string::npos);
 
@@ -243,8 +243,8 @@ TEST_F(GameLoadTest, ATableMinimumAboveTheMaximumTakesBothDefaults) {
     equal.game->OpenSettingsStores();
     WriteTextFile(equal.home.Path() / "Data" / "VDL.DAT", "[Options]\r\nTableMin=25\r\nTableMax=25\r\n");
     equal.game->LoadRulesAndOptions();
-    EXPECT_EQ(equal.st().TableMin, 25);
-    EXPECT_EQ(equal.st().TableMax, 25);
+    EXPECT_EQ(equal.st().table.TableMin, 25);
+    EXPECT_EQ(equal.st().table.TableMax, 25);
     EXPECT_TRUE(equal.errors.reports.empty());
 }
 
@@ -257,12 +257,12 @@ TEST_F(GameLoadTest, ASettingsFileThatIsNotSettingsIsReportedOnceAndKept) {
                                    7) +
                                std::string(40, '\0');
     WriteSettings(binary);
-    g.st().NumDecks = 6;
+    g.st().table.NumDecks = 6;
     Load();
     ASSERT_EQ(g.errors.reports.size(), 1u);
     EXPECT_NE(g.errors.reports[0].find("VDL.DAT"), std::string::npos) << g.errors.reports[0];
-    EXPECT_EQ(g.st().NumDecks, 1);
-    EXPECT_EQ(g.st().TableMax, 100000);
+    EXPECT_EQ(g.st().table.NumDecks, 1);
+    EXPECT_EQ(g.st().table.TableMax, 100000);
     EXPECT_EQ(test::ReadTextFile(data / "VDL.DAT"), binary);
 }
 
@@ -273,11 +273,11 @@ TEST_F(GameLoadTest, NumbersAndBooleansAreReadLeniently) {
     WriteTextFile(data / "Mine.VDS", StrategyText());
     Load();
     EXPECT_TRUE(g.errors.reports.empty()) << g.errors.reports.front();
-    EXPECT_TRUE(g.st().TrainingMode);
-    EXPECT_FALSE(g.st().CountingMode);
-    EXPECT_EQ(g.st().NumDecks, 6);
-    EXPECT_EQ(g.st().TableMin, 2);  // halves to even, as whole-number settings round
-    EXPECT_EQ(g.st().TableMax, 500);
+    EXPECT_TRUE(g.st().options.TrainingMode);
+    EXPECT_FALSE(g.st().options.CountingMode);
+    EXPECT_EQ(g.st().table.NumDecks, 6);
+    EXPECT_EQ(g.st().table.TableMin, 2);  // halves to even, as whole-number settings round
+    EXPECT_EQ(g.st().table.TableMax, 500);
 }
 
 TEST_F(GameLoadTest, CurrentFilesAreReadFromTheirStoredReferences) {
@@ -288,11 +288,11 @@ TEST_F(GameLoadTest, CurrentFilesAreReadFromTheirStoredReferences) {
     WriteTextFile(data / "VEGAS.opt", "[Options]\r\nNumDecks=6\r\nHideBlackJackMessages=1\r\n");
     WriteTextFile(data / "Strip.HRL", "[House Rules]\r\nSidebet=3\r\nNoHoleCard=1\r\nHitSoft17=1\r\n");
     Load();
-    EXPECT_EQ(g.st().GameOptions, Full("Data/VEGAS.opt"));
-    EXPECT_EQ(g.st().HouseRules, Full("Data/Strip.HRL"));
-    EXPECT_EQ(g.st().PlaySet, Full("Data/Mine.SET"));
-    EXPECT_EQ(g.st().NumDecks, 6);
-    EXPECT_EQ(g.st().HideBlackJackMessages, 1);
+    EXPECT_EQ(g.st().options.GameOptions, Full("Data/VEGAS.opt"));
+    EXPECT_EQ(g.st().options.HouseRules, Full("Data/Strip.HRL"));
+    EXPECT_EQ(g.st().options.PlaySet, Full("Data/Mine.SET"));
+    EXPECT_EQ(g.st().table.NumDecks, 6);
+    EXPECT_EQ(g.st().table.HideBlackJackMessages, 1);
     EXPECT_EQ(g.st().rules.sideBet, SideBet::OverUnder13);
     EXPECT_TRUE(g.st().rules.noHoleCard);
     EXPECT_TRUE(g.st().rules.hitSoft17);
@@ -302,8 +302,8 @@ TEST_F(GameLoadTest, CurrentFilesAreReadFromTheirStoredReferences) {
     WriteSettings("[Options]\r\n[House Rules]\r\nSidebet=2\r\n");
     Load();
     EXPECT_EQ(g.st().GameOptionsFile.Path(), data / "VDL.DAT");
-    EXPECT_EQ(g.st().NumDecks, 1);
-    EXPECT_EQ(g.st().HideBlackJackMessages, 0);
+    EXPECT_EQ(g.st().table.NumDecks, 1);
+    EXPECT_EQ(g.st().table.HideBlackJackMessages, 0);
     EXPECT_EQ(g.view.Last("sidebet areas: "), "s7 -");
 }
 
@@ -313,10 +313,10 @@ TEST_F(GameLoadTest, ReferencesOutOfTheProgramFolderAreRefused) {
         "HouseRules=\\DATA\\Strip.HRL\r\n"
         "[CurrentGambler]\r\nCurrentGambler=..\\..\\..\\tmp\\evil\r\n");
     Load();
-    EXPECT_EQ(g.st().BasicStrategy, "");
-    EXPECT_FALSE(g.st().TrainingMode);
+    EXPECT_EQ(g.st().options.BasicStrategy, "");
+    EXPECT_FALSE(g.st().options.TrainingMode);
     EXPECT_EQ(g.st().PlayerFile, nullptr);
-    EXPECT_EQ(g.st().HouseRules, Full("Data/Strip.HRL"));  // the next statements still ran
+    EXPECT_EQ(g.st().options.HouseRules, Full("Data/Strip.HRL"));  // the next statements still ran
     EXPECT_EQ(g.errors.reports.size(), 2u);
 }
 
@@ -328,10 +328,10 @@ TEST_F(GameLoadTest, CurrentPlayerFileAndMessages) {
     ASSERT_NE(g.st().PlayerFile, nullptr);
     EXPECT_EQ(g.st().PlayerFile->Path(), data / "Ann Smith.GAM");
     EXPECT_FALSE(fs::exists(data / "Ann Smith.GAM"));
-    EXPECT_TRUE(g.st().Debug);
-    EXPECT_FALSE(g.st().Colors);
-    EXPECT_FALSE(g.st().NoCurrentPlayer);
-    EXPECT_TRUE(g.st().Tours);
+    EXPECT_TRUE(g.st().options.Debug);
+    EXPECT_FALSE(g.st().options.Colors);
+    EXPECT_FALSE(g.st().options.NoCurrentPlayer);
+    EXPECT_TRUE(g.st().options.Tours);
 }
 
 TEST_F(GameLoadTest, MusicTracksAreTheSoundsFoldersMidiFiles) {
@@ -339,7 +339,8 @@ TEST_F(GameLoadTest, MusicTracksAreTheSoundsFoldersMidiFiles) {
     for (const char* name : {"b.MID", "A.mid", ".hidden.mid", "chips.wav", "c.midi"}) WriteTextFile(sounds / name, "x");
     fs::create_directories(sounds / "folder.mid");
     Load();
-    EXPECT_EQ(g.st().MusicTracks, (std::vector<std::string>{(sounds / "A.mid").string(), (sounds / "b.MID").string()}));
+    EXPECT_EQ(g.st().table.MusicTracks,
+              (std::vector<std::string>{(sounds / "A.mid").string(), (sounds / "b.MID").string()}));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct HandFixture : ::testing::Test {
     TestGame t{3};
     GameState& st = t.st();
 
-    HandFixture() { st.Sounds = 0; }
+    HandFixture() { st.table.Sounds = 0; }
     std::unique_ptr<cHand> HandOf(std::initializer_list<const char*> cards) {
         auto hand = std::make_unique<cHand>(*t.game);
         for (const char* card : cards) hand->Add(Card(card));
@@ -134,27 +134,27 @@ TEST_F(HandFixture, PayoutAndPayInLeaveTheRightBet) {
 }
 
 TEST_F(HandFixture, PayoutSettlesTheTableAndLogs) {
-    st.Sounds = 1;
-    st.BetPlaced = true;
+    st.table.Sounds = 1;
+    st.round.BetPlaced = true;
     st.TrainingLog = std::make_unique<cLogFile>();
     cHand hand(*t.game);
     hand.SetBet(10);
     hand.Payout();
-    EXPECT_FALSE(st.BetPlaced);
-    EXPECT_EQ(st.Bet, st.BettedChips ? st.BettedChips->TotalValue() : 0);
-    EXPECT_EQ(t.view.Last("bet: "), t.game->CurrencyText(st.Bet));
+    EXPECT_FALSE(st.round.BetPlaced);
+    EXPECT_EQ(st.round.Bet, st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0);
+    EXPECT_EQ(t.view.Last("bet: "), t.game->CurrencyText(st.round.Bet));
     EXPECT_TRUE(t.view.Has("sound: \\setchips.wav"));
     EXPECT_EQ(st.TrainingLog->Lines(), (std::vector<std::string>{" === Hand.Payout === "}));
 }
 
 TEST_F(HandFixture, PayInClearsChipsLeftOnFeltAndLogsWhatRemains) {
-    st.Sounds = 1;
-    st.ChipsLeftOnFelt = true;
+    st.table.Sounds = 1;
+    st.round.ChipsLeftOnFelt = true;
     st.TrainingLog = std::make_unique<cLogFile>();
     cHand hand(*t.game);
     hand.SetBet(15);
     hand.PayIn(3);
-    EXPECT_FALSE(st.ChipsLeftOnFelt);
+    EXPECT_FALSE(st.round.ChipsLeftOnFelt);
     EXPECT_TRUE(t.view.Has("sound: \\setchips.wav"));
     EXPECT_EQ(st.TrainingLog->Lines(), (std::vector<std::string>{"Hand.PayIn  === 8 === "}));
 }

@@ -19,7 +19,9 @@ TEST(SettingsTable, EveryDefaultIsInRangeAndFitsItsField) {
         const int64_t value = WholeSettingNumber(row.defaultText);
         EXPECT_LE(row.min, value) << row.key;
         EXPECT_LE(value, row.max) << row.key;
-        if (std::holds_alternative<int16_t GameState::*>(row.field) || std::holds_alternative<RuleCode>(row.field)) {
+        if (std::holds_alternative<int16_t GameState::Options::*>(row.field) ||
+            std::holds_alternative<int16_t GameState::Table::*>(row.field) ||
+            std::holds_alternative<RuleCode>(row.field)) {
             EXPECT_GE(row.min, std::numeric_limits<int16_t>::min()) << row.key;
             EXPECT_LE(row.max, std::numeric_limits<int16_t>::max()) << row.key;
         }
@@ -33,19 +35,19 @@ TEST(SettingsTable, AnEmptyFileLoadsEveryDefaultQuietly) {
     for (const SettingsGroup group : {SettingsGroup::ProgramOptions, SettingsGroup::Messages,
                                       SettingsGroup::GameOptions, SettingsGroup::HouseRules})
         EXPECT_TRUE(LoadSettingsGroup(*game.game, group, IniSnapshot()).empty());
-    EXPECT_EQ(st.NumDecks, 1);
-    EXPECT_EQ(st.DeckBack, 6);
-    EXPECT_EQ(st.TableMin, 5);
-    EXPECT_EQ(st.TableMax, 100000);
-    EXPECT_EQ(st.DealSpeed, "Fast");
-    EXPECT_EQ(st.MusicFile, (game.home.Path() / "Sounds" / "Echoes.mid").string());
+    EXPECT_EQ(st.table.NumDecks, 1);
+    EXPECT_EQ(st.table.DeckBack, 6);
+    EXPECT_EQ(st.table.TableMin, 5);
+    EXPECT_EQ(st.table.TableMax, 100000);
+    EXPECT_EQ(st.table.DealSpeed, "Fast");
+    EXPECT_EQ(st.table.MusicFile, (game.home.Path() / "Sounds" / "Echoes.mid").string());
     EXPECT_FALSE(st.rules.splitByValue);
     EXPECT_EQ(st.rules.maxSplits, 4);
     EXPECT_EQ(st.rules.peek, Peek::UnderAce);
     EXPECT_TRUE(st.rules.insurance);
-    EXPECT_EQ(st.ColorStatus, 65535u);
-    EXPECT_TRUE(st.Tours);
-    EXPECT_FALSE(st.Debug);
+    EXPECT_EQ(st.options.ColorStatus, 65535u);
+    EXPECT_TRUE(st.options.Tours);
+    EXPECT_FALSE(st.options.Debug);
 }
 
 // A group's save writes all its keys in file order in one replace, and what
@@ -58,10 +60,10 @@ TEST(SettingsTable, SavedGroupsKeepTheirOrderAndLoadBack) {
     st.rules.maxSplits = 3;
     st.rules.sideBet = SideBet::SuperSevens;
     st.rules.hitSoft17 = true;
-    st.NumDecks = 6;
-    st.DealSpeed = "Slow";
-    st.TableMax = 500;
-    st.MusicFile = game.game->Folder().FullPath("\\Sounds\\Jazz.mid");
+    st.table.NumDecks = 6;
+    st.table.DealSpeed = "Slow";
+    st.table.TableMax = 500;
+    st.table.MusicFile = game.game->Folder().FullPath("\\Sounds\\Jazz.mid");
 
     const auto file = game.home.Path() / "Data" / "Strip.HRL";
     CIniManager rules(file);
@@ -89,10 +91,10 @@ TEST(SettingsTable, SavedGroupsKeepTheirOrderAndLoadBack) {
     EXPECT_EQ(other.st().rules.maxSplits, 3);
     EXPECT_EQ(other.st().rules.sideBet, SideBet::SuperSevens);
     EXPECT_TRUE(other.st().rules.hitSoft17);
-    EXPECT_EQ(other.st().NumDecks, 6);
-    EXPECT_EQ(other.st().DealSpeed, "Slow");
-    EXPECT_EQ(other.st().TableMax, 500);
-    EXPECT_EQ(other.st().MusicFile, other.game->Folder().FullPath("\\Sounds\\Jazz.mid"));
+    EXPECT_EQ(other.st().table.NumDecks, 6);
+    EXPECT_EQ(other.st().table.DealSpeed, "Slow");
+    EXPECT_EQ(other.st().table.TableMax, 500);
+    EXPECT_EQ(other.st().table.MusicFile, other.game->Folder().FullPath("\\Sounds\\Jazz.mid"));
 }
 
 // The dialogs' loading reports through the procedure it names and says

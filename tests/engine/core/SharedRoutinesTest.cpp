@@ -182,26 +182,26 @@ TEST(SharedRoutinesTest, ShowMessageShowsTheTextBeforeTheBar) {
 TEST(SharedRoutinesTest, OptionalMessageRecordsWhetherTheNoticeIsStillWanted) {
     ViewGame g;
     const CIniManager vdl(g.game->Folder().SettingsFile());
-    g.game->st.Colors = true;
-    g.game->st.NoCurrentPlayer = true;
+    g.game->st.options.Colors = true;
+    g.game->st.options.NoCurrentPlayer = true;
 
     g.view.tick = true;
     g.game->ShowOptionalMessage("256 colours", 2);
-    EXPECT_FALSE(g.game->st.Colors);
+    EXPECT_FALSE(g.game->st.options.Colors);
     EXPECT_EQ(vdl.GetSetting("Messages", "Colors"), "False");
     EXPECT_TRUE(g.view.Has("message: 256 colours"));
     EXPECT_TRUE(g.view.Has("message option: 2"));
 
     g.view.tick = false;
     g.game->ShowOptionalMessage("No player", 5);
-    EXPECT_TRUE(g.game->st.NoCurrentPlayer);
+    EXPECT_TRUE(g.game->st.options.NoCurrentPlayer);
     EXPECT_EQ(vdl.GetSetting("Messages", "NoCurrentPlayer"), "True");
     EXPECT_TRUE(g.errors.reports.empty());
 }
 
 TEST(SharedRoutinesTest, TotalsWithoutHandsAndWhileDrillsAreOpen) {
     test::TestGame g;
-    g.st().CurrentHand = 0;
+    g.st().round.CurrentHand = 0;
     g.game->UpdateTotals();
     g.game->UpdateTotals(/*hide=*/true);
     EXPECT_EQ(g.view.events,
@@ -215,14 +215,14 @@ TEST(SharedRoutinesTest, TotalsWithoutHandsAndWhileDrillsAreOpen) {
 
 TEST(SharedRoutinesTest, MoneySoundsAndPauses) {
     test::TestGame g;
-    g.st().CurrencySymbol = "$";
+    g.st().options.CurrencySymbol = "$";
     EXPECT_EQ(g.game->CurrencyText(25), "$25");
     EXPECT_EQ(g.game->CurrencyText(-5), "-$5");
     EXPECT_EQ(g.game->CurrencyText(INT32_MIN), "-$2147483648");
 
-    g.st().Sounds = 0;
+    g.st().table.Sounds = 0;
     g.game->PlaySoundIfOn("\\setcard.wav");
-    g.st().Sounds = 1;
+    g.st().table.Sounds = 1;
     g.game->PlaySoundIfOn("\\chips.wav");
     g.game->PauseFor(0);
     g.game->PauseFor(-5);
@@ -236,8 +236,8 @@ TEST(SharedRoutinesTest, LocaleFormatsFallBackForTheCLocale) {
     ::setenv("LC_ALL", "C", 1);
     test::TestGame g;
     g.game->ReadLocaleFormats();
-    EXPECT_EQ(g.st().CurrencySymbol, "$");
-    EXPECT_EQ(g.st().DecimalSeparator, ".");
+    EXPECT_EQ(g.st().options.CurrencySymbol, "$");
+    EXPECT_EQ(g.st().options.DecimalSeparator, ".");
     if (previous)
         ::setenv("LC_ALL", previous->c_str(), 1);
     else

@@ -35,13 +35,13 @@ TEST(TotalText, PlayerShowsSoftOverHardUntilTwentyOne) {
         test::TestGame t;
         GameState& st = t.st();
         st.NoDealPause = true;  // no labels while the hand is built
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        cHand* hand = st.PlayerHands->Add();
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        cHand* hand = st.round.PlayerHands->Add();
         for (int16_t v : c.cards) hand->Add(Card(v));
-        st.CurrentHand = 1;
+        st.round.CurrentHand = 1;
         EXPECT_EQ(t.game->PlayerTotalText(), c.text) << c.text;
         EXPECT_EQ(t.game->PlayerTotalText(true), " - ");
-        st.CurrentHand = 0;
+        st.round.CurrentHand = 0;
         EXPECT_EQ(t.game->PlayerTotalText(), "");
     }
 }
@@ -50,15 +50,15 @@ TEST(TotalText, DealerShowsOnlyTheUpCardWhileTheHoleCardIsDown) {
     test::TestGame t;
     GameState& st = t.st();
     st.NoDealPause = true;
-    st.DealerHand = std::make_unique<cHand>(*t.game);
+    st.round.DealerHand = std::make_unique<cHand>(*t.game);
     EXPECT_EQ(t.game->DealerTotalText(), "");
-    st.DealerHand->Add(Card(1));
+    st.round.DealerHand->Add(Card(1));
     EXPECT_EQ(t.game->DealerTotalText(), "1");  // an ace up shows its value
-    st.DealerHand->Add(Card(6, false));
+    st.round.DealerHand->Add(Card(6, false));
     EXPECT_EQ(t.game->DealerTotalText(), "1");
-    st.DealerHand->Item(2)->FACEUP = true;
+    st.round.DealerHand->Item(2)->FACEUP = true;
     EXPECT_EQ(t.game->DealerTotalText(), "17/7");
-    st.DealerHand->Add(Card(10));
+    st.round.DealerHand->Add(Card(10));
     EXPECT_EQ(t.game->DealerTotalText(), "17");
     EXPECT_EQ(t.game->DealerTotalText(true), " - ");
 }
@@ -66,9 +66,9 @@ TEST(TotalText, DealerShowsOnlyTheUpCardWhileTheHoleCardIsDown) {
 TEST(TotalText, LabelsAreLeftAloneWhileTheDrillsAreOpen) {
     test::TestGame t;
     GameState& st = t.st();
-    st.PlayerHands = std::make_unique<cHands>(*t.game);
-    st.PlayerHands->Add()->Add(Card(10));
-    st.CurrentHand = 1;
+    st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+    st.round.PlayerHands->Add()->Add(Card(10));
+    st.round.CurrentHand = 1;
     t.game->UpdateTotals();
     EXPECT_EQ(t.view.Last("totals: "), "Player: 10 | Dealer: ");
     st.DrillsOpen = true;

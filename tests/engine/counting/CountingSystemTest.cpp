@@ -34,7 +34,7 @@ struct CountingFixture : ::testing::Test {
     CountingFixture() {
         st.ProgramSettings.Init(t.game->Folder().SettingsFile());
         st.NoDealPause = true;
-        st.ShufflePointText = "1/4 Cards Remaining";
+        st.table.ShufflePointText = "1/4 Cards Remaining";
     }
     std::string Settings() const { return ReadTextFile(data / "VDL.DAT"); }
     std::string SystemFile(const std::string& body) {
@@ -99,7 +99,7 @@ TEST_F(CountingFixture, FilesThatAreNoCountingSystemAreRefused) {
                       "[Options]\r\nCountingMode=True\r\nCountingSystem=\\DATA\\Bad.VDC\r\n");
         game.game->OpenSettingsStores();
         game.game->LoadRulesAndOptions();
-        EXPECT_FALSE(game.st().CountingMode) << c.what;
+        EXPECT_FALSE(game.st().options.CountingMode) << c.what;
         EXPECT_TRUE(ReportedAs(game.errors, "frmCardCounting.LoadCountingSystem")) << c.what;
         // Training on the shipped strategy goes on, without counting.
         EXPECT_EQ(game.view.Last("training: "), "Basic") << c.what;
@@ -109,9 +109,9 @@ TEST_F(CountingFixture, FilesThatAreNoCountingSystemAreRefused) {
         editor.nameLine = "Name: None";
         LoadCountingSystem(*game.game, editor, file.string());
         EXPECT_EQ(editor.nameLine, "Name: None") << c.what;  // the name before stays
-        EXPECT_EQ(game.st().CountingSystem, "") << c.what;
+        EXPECT_EQ(game.st().options.CountingSystem, "") << c.what;
         EXPECT_FALSE(UseCountingSystem(*game.game, editor.values)) << c.what;  // nothing named to use
-        EXPECT_FALSE(game.st().CountingMode) << c.what;
+        EXPECT_FALSE(game.st().options.CountingMode) << c.what;
     }
 }
 
@@ -174,10 +174,10 @@ TEST_F(CountingFixture, CountingOpenFillsTheEditorAndNamesTheFile) {
     LoadCountingSystem(*t.game, editor, file);
     EXPECT_EQ(editor.values, HiLo());
     EXPECT_EQ(editor.nameLine, "Name: Hi-Lo");
-    EXPECT_EQ(st.CountingSystem, file);
+    EXPECT_EQ(st.options.CountingSystem, file);
     // Opening changes only the editor: nothing is in use yet.
-    EXPECT_FALSE(st.CountingMode);
-    EXPECT_EQ(st.CountValues, (std::array<int16_t, 11>{}));
+    EXPECT_FALSE(st.options.CountingMode);
+    EXPECT_EQ(st.options.CountValues, (std::array<int16_t, 11>{}));
 }
 
 // A file with a bad value is refused whole: the editor keeps the system and
@@ -190,11 +190,11 @@ TEST_F(CountingFixture, CountingOpenRefusesAFileThatDoesNotLoadWhole) {
     EXPECT_TRUE(ReportedAs(t.errors, "frmCardCounting.LoadCountingSystem"));
     EXPECT_EQ(editor.values, HiLo());
     EXPECT_EQ(editor.nameLine, "Name: Hi-Lo");
-    EXPECT_EQ(st.CountingSystem, hiLoFile);
+    EXPECT_EQ(st.options.CountingSystem, hiLoFile);
 
     ASSERT_TRUE(UseCountingSystem(*t.game, editor.values));
-    EXPECT_EQ(st.CountValues, HiLo().Values);
-    EXPECT_EQ(st.StartCount, 0);
+    EXPECT_EQ(st.options.CountValues, HiLo().Values);
+    EXPECT_EQ(st.options.StartCount, 0);
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "CountingSystem"), "\\DATA\\Hi-Lo.VDC");
 }
 
@@ -209,12 +209,12 @@ TEST_F(CountingFixture, CountingOpenCancelledSwitchesCountingOffInMemoryOnly) {
     for (const std::string& chosen : {std::string(), t.game->Folder().RootText() + "\\Data\\", (data / "").string()}) {
         CountingEditor editor;
         editor.values = HiLo();
-        st.CountingMode = true;
-        st.CountingSystem = (data / "Hi-Lo.VDC").string();
+        st.options.CountingMode = true;
+        st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
         LoadCountingSystem(*t.game, editor, chosen);
         EXPECT_EQ(editor.nameLine, "Name: None") << chosen;
-        EXPECT_FALSE(st.CountingMode);
-        EXPECT_EQ(st.CountingSystem, chosen);
+        EXPECT_FALSE(st.options.CountingMode);
+        EXPECT_EQ(st.options.CountingSystem, chosen);
         EXPECT_EQ(editor.values, HiLo());  // the controls keep their values
     }
     EXPECT_FALSE(std::filesystem::exists(data / "VDL.DAT"));
@@ -229,24 +229,24 @@ TEST_F(CountingFixture, CountingSaveWritesTheEditorAndNamesTheSystem) {
     const auto path = data / "Mine.VDC";
     SaveCountingSystem(*t.game, editor, path.string());
     EXPECT_EQ(editor.nameLine, "System: Mine");
-    EXPECT_EQ(st.CountingSystem, path.string());
+    EXPECT_EQ(st.options.CountingSystem, path.string());
     EXPECT_EQ(LoadCountingSystemFile(path.string()), editor.values);
 }
 
 TEST_F(CountingFixture, CountingSaveCancelledWritesNothingAndUseThenRefuses) {
     CountingEditor editor;
     editor.values = HiLo();
-    st.CountingSystem = (data / "Hi-Lo.VDC").string();
+    st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
     const auto before = std::distance(std::filesystem::directory_iterator(data), {});
     SaveCountingSystem(*t.game, editor, "");
-    EXPECT_EQ(st.CountingSystem, "");
+    EXPECT_EQ(st.options.CountingSystem, "");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), before);
 
     EXPECT_FALSE(UseCountingSystem(*t.game, editor.values));
     EXPECT_TRUE(t.view.HasPrefix(
         "message: You must Open a Counting System or Save the current Counting System before you can enter "
         "Counting Mode."));
-    EXPECT_FALSE(st.CountingMode);
+    EXPECT_FALSE(st.options.CountingMode);
     EXPECT_FALSE(std::filesystem::exists(data / "VDL.DAT"));
 }
 
@@ -257,8 +257,8 @@ TEST_F(CountingFixture, CountingEditorOpensOnTheSystemInUse) {
     EXPECT_EQ(editor.values, CountingSystemValues{});
     EXPECT_EQ(editor.nameLine, "User Defined");
 
-    st.CountingMode = true;
-    st.CountingSystem = (data / "Hi-Lo.VDC").string();
+    st.options.CountingMode = true;
+    st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
     OpenCountingEditor(*t.game, editor);
     EXPECT_EQ(editor.values, HiLo());
     EXPECT_EQ(editor.nameLine, "Name: Hi-Lo");
@@ -267,14 +267,14 @@ TEST_F(CountingFixture, CountingEditorOpensOnTheSystemInUse) {
 // --- Use and Stop Using --------------------------------------------------
 
 TEST_F(CountingFixture, CountingUsePutsTheSystemInUseAndStoresIt) {
-    st.CountingSystem = (data / "Hi-Lo.VDC").string();
+    st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
     CountingSystemValues values = HiLo();
     values.StartCount = -3;
     ASSERT_TRUE(UseCountingSystem(*t.game, values));
-    EXPECT_TRUE(st.CountingMode);
-    EXPECT_EQ(st.StartCount, -3);
+    EXPECT_TRUE(st.options.CountingMode);
+    EXPECT_EQ(st.options.StartCount, -3);
     EXPECT_EQ(st.RunningCount, -3);
-    EXPECT_EQ(st.CountValues, values.Values);
+    EXPECT_EQ(st.options.CountValues, values.Values);
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "CountingMode"), "True");
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "CountingSystem"), "\\DATA\\Hi-Lo.VDC");
     // The count display waits for the next card dealt.
@@ -287,7 +287,7 @@ TEST_F(CountingFixture, CountingUseMidShoeRecountsTheShoeAndRestartsTheCount) {
     st.Shoe->Stack({{5, 1}, {13, 2}});
     st.Shoe->Deal(10, 10, 1);
     st.RunningCount = 9;
-    st.CountingSystem = (data / "Hi-Lo.VDC").string();
+    st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
     ASSERT_TRUE(UseCountingSystem(*t.game, HiLo()));
     EXPECT_EQ(st.RunningCount, 0);
     for (const auto& card : st.Shoe->Cards()) EXPECT_EQ(card->Count, HiLo().Values[card->Value]) << card->Name;
@@ -307,9 +307,9 @@ TEST_F(CountingFixture, CountingTrainingCaptionFollowsTheModes) {
         {false, false, "Counting", "OFF"},
     };
     for (const Case& c : cases) {
-        st.LoggingMode = c.logging;
-        st.TrainingMode = c.training;
-        st.CountingSystem = (data / "Hi-Lo.VDC").string();
+        st.options.LoggingMode = c.logging;
+        st.options.TrainingMode = c.training;
+        st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
         ASSERT_TRUE(UseCountingSystem(*t.game, HiLo()));
         EXPECT_EQ(t.view.Last("training: "), c.onUse);
         StopUsingCountingSystem(*t.game);
@@ -318,17 +318,17 @@ TEST_F(CountingFixture, CountingTrainingCaptionFollowsTheModes) {
 }
 
 TEST_F(CountingFixture, CountingStopUsingClearsTheCountAndStoresModeOff) {
-    st.CountingSystem = (data / "Hi-Lo.VDC").string();
+    st.options.CountingSystem = (data / "Hi-Lo.VDC").string();
     CountingSystemValues values = HiLo();
     values.StartCount = 5;
     ASSERT_TRUE(UseCountingSystem(*t.game, values));
     st.RunningCount = 12;
     StopUsingCountingSystem(*t.game);
-    EXPECT_FALSE(st.CountingMode);
+    EXPECT_FALSE(st.options.CountingMode);
     EXPECT_EQ(st.RunningCount, 0);
-    EXPECT_EQ(st.StartCount, 0);
-    EXPECT_EQ(st.CountingSystem, "");
-    EXPECT_EQ(st.CountValues, (std::array<int16_t, 11>{}));
+    EXPECT_EQ(st.options.StartCount, 0);
+    EXPECT_EQ(st.options.CountingSystem, "");
+    EXPECT_EQ(st.options.CountValues, (std::array<int16_t, 11>{}));
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "CountingMode"), "False");
     // Only the mode is stored: the system stays named for the next Use.
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "CountingSystem"), "\\DATA\\Hi-Lo.VDC");

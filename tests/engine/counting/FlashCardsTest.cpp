@@ -23,11 +23,11 @@ struct FlashFixture : ::testing::Test {
 
     FlashFixture() {
         st.ProgramSettings.Init(t.game->Folder().SettingsFile());
-        st.ShufflePointText = "1/4 Cards Remaining";
-        st.NumDecks = 1;
-        st.Sounds = 0;
-        st.CountingSystem = (t.home.Path() / "Data" / "Hi-Lo.VDC").string();
-        UseCountingSystem(*t.game, LoadCountingSystemFile(st.CountingSystem));
+        st.table.ShufflePointText = "1/4 Cards Remaining";
+        st.table.NumDecks = 1;
+        st.table.Sounds = 0;
+        st.options.CountingSystem = (t.home.Path() / "Data" / "Hi-Lo.VDC").string();
+        UseCountingSystem(*t.game, LoadCountingSystemFile(st.options.CountingSystem));
         st.GameStarted = true;
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(1);
@@ -136,7 +136,7 @@ TEST_F(FlashFixture, FlashIntervalsFollowSpeedCountDownAndCardsPerFlip) {
 }
 
 TEST_F(FlashFixture, FlashShoeRebuiltPastItsEndRestartsTheCountAndAsksForIt) {
-    st.StartCount = 2;
+    st.options.StartCount = 2;
     FlashCards flash(*t.game);
     flash.ChooseCards(1);  // two at a time: the 26th flip ends the deck
     int32_t total = 2;
@@ -154,7 +154,7 @@ TEST_F(FlashFixture, FlashShoeRebuiltPastItsEndRestartsTheCountAndAsksForIt) {
 }
 
 TEST_F(FlashFixture, FlashAutoFlipStopsForTheCountDownQuestion) {
-    st.NumDecks = 2;
+    st.table.NumDecks = 2;
     FlashCards flash(*t.game);
     flash.ChooseCards(3);
     flash.ChooseCountDown(1);
@@ -199,7 +199,7 @@ TEST_F(FlashFixture, FlashKeysAndButtonsWaitWhileTheDealerPlays) {
     EXPECT_TRUE(flash.Key('p'));
     EXPECT_TRUE(flash.TimerRunning());
     EXPECT_FALSE(flash.Key('x'));
-    st.DealerPlaying = true;
+    st.round.DealerPlaying = true;
     EXPECT_FALSE(flash.Key('F'));
     EXPECT_EQ(flash.CardsRemaining(), 51);
 }

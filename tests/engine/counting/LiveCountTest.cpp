@@ -31,8 +31,8 @@ struct LiveCountFixture : ::testing::Test {
     LiveCountFixture() {
         st.ProgramSettings.Init(t.game->Folder().SettingsFile());
         st.NoDealPause = true;
-        st.ShufflePointText = "1/4 Cards Remaining";
-        st.CountingSystem = (t.home.Path() / "Data" / "Hi-Lo.VDC").string();
+        st.table.ShufflePointText = "1/4 Cards Remaining";
+        st.options.CountingSystem = (t.home.Path() / "Data" / "Hi-Lo.VDC").string();
         CountingSystemValues hiLo;
         hiLo.Values = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
         UseCountingSystem(*t.game, hiLo);

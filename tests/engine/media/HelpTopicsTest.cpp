@@ -1,4 +1,4 @@
-// The help's topics: every window and every name the program's texts send
+// The help's topics: every topic id and every name the program's texts send
 // the reader to opens its page, and the shipped pages are all there with
 // every link and picture they point to.
 #include <gtest/gtest.h>
@@ -16,33 +16,18 @@ namespace {
 
 const std::filesystem::path kHelp = std::filesystem::path(VERDELLE_SOURCE_DIR) / "data" / "Help";
 
-TEST(HelpTopicsTest, WindowsAndNamesFindTheirPages) {
+TEST(HelpTopicsTest, TitlesAndOtherNamesFindTheirPages) {
     struct Case {
         const char* name;
         const char* page;
     };
     for (const Case c : {
-             Case{"frmMain", "table.html"},
-             Case{"frmHouseRules", "house-rules.html"},
              Case{"House Rules", "house-rules.html"},
-             Case{"frmGameOptions", "game-options.html"},
-             Case{"frmPlaySets", "play-sets.html"},
-             Case{"frmOpenDialog", "file-chooser.html"},
-             Case{"frmStrategy", "basic-strategies.html"},
-             Case{"frmDrills", "strategy-drills.html"},
-             Case{"frmErrorLog", "error-logging.html"},
-             Case{"frmCardCounting", "counting-systems.html"},
-             Case{"frmFlashCards", "flash-cards.html"},
-             Case{"frmBank", "bank.html"},
-             Case{"frmGambler", "player.html"},
-             Case{"frmStakeCalculator", "stake-calculator.html"},
              Case{"Trip Stake Calculator", "stake-calculator.html"},
              Case{"Stake Calculator", "stake-calculator.html"},
-             Case{"frmAbout", "about.html"},
-             Case{"frmMessage", "message-window.html"},
-             Case{"frmColorPicker", "color-picker.html"},
+             Case{"Contents", "index.html"},
              // Names match without regard to case; a page's own file name works too.
-             Case{"FRMHOUSERULES", "house-rules.html"},
+             Case{"HOUSE RULES", "house-rules.html"},
              Case{"stake calculator", "stake-calculator.html"},
              Case{"card-counting.html", "card-counting.html"},
          }) {
@@ -51,18 +36,29 @@ TEST(HelpTopicsTest, WindowsAndNamesFindTheirPages) {
         ASSERT_TRUE(topic.has_value());
         EXPECT_EQ(topic->page, c.page);
     }
-    EXPECT_FALSE(FindHelpTopic("frmNoSuchWindow").has_value());
+    EXPECT_FALSE(FindHelpTopic("No Such Topic").has_value());
     EXPECT_FALSE(FindHelpTopic("").has_value());
 }
 
-TEST(HelpTopicsTest, AnUnknownNameOpensTheContents) {
+// A page name mistyped in the id table would quietly open the contents: every
+// id but the contents' own must reach a page of its own that is shipped.
+TEST(HelpTopicsTest, EveryTopicIdOpensAShippedPageOfItsOwn) {
     struct Viewer : HelpViewer {
         std::vector<std::string> shown;
         void ShowHelpTopic(const HelpTopic& topic) override { shown.push_back(topic.page); }
     } viewer;
-    ShowHelp(viewer, "frmSplash");
-    ShowHelp(viewer, "Trip Stake Calculator");
-    EXPECT_EQ(viewer.shown, (std::vector<std::string>{"index.html", "stake-calculator.html"}));
+    std::set<std::string> pages;
+    for (int i = 0; i < kHelpTopicIdCount; ++i) {
+        const auto id = static_cast<HelpTopicId>(i);
+        SCOPED_TRACE(i);
+        ShowHelp(viewer, id);
+        ASSERT_EQ(viewer.shown.size(), static_cast<size_t>(i) + 1);
+        const std::string& page = viewer.shown.back();
+        EXPECT_EQ(page, TopicOf(id).page);
+        EXPECT_TRUE(std::filesystem::is_regular_file(kHelp / page)) << page;
+        EXPECT_EQ(page == "index.html", id == HelpTopicId::Contents) << page;
+        EXPECT_TRUE(pages.insert(page).second) << page << " opened by two ids";
+    }
 }
 
 TEST(HelpTopicsTest, TheHelpFolderIsBesideTheInstalledDefaults) {

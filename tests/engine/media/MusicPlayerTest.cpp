@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         for (const char* name : {"Echoes.mid", "Green Felt.mid", "High Roller.mid"})
             test::WriteTextFile(t.tg.home.Path() / "Sounds" / name, "MThd");
-        t.st.MusicTracks.clear();
-        t.st.MusicFile = (t.tg.home.Path() / "Sounds" / "Echoes.mid").string();
+        t.st.table.MusicTracks.clear();
+        t.st.table.MusicFile = (t.tg.home.Path() / "Sounds" / "Echoes.mid").string();
         music.SetRandomSource(std::make_unique<Mt64RandomSource>(7));
         t.game.media().Attach(nullptr, &device, &timer);
     }
@@ -51,9 +51,9 @@ TEST_F(MusicPlayerTest, NewGameStartsTheMusicOnlyWhenMusicIsOn) {
         device.Close();
         device.commands.clear();
         timer.running = false;
-        t.st.Music = c.music;
-        t.st.RandomizeTracks = c.randomize;
-        t.st.HandInProgress = false;
+        t.st.table.Music = c.music;
+        t.st.table.RandomizeTracks = c.randomize;
+        t.st.round.HandInProgress = false;
         t.table.NewGame();
         EXPECT_EQ(device.playing, c.plays);
         EXPECT_EQ(timer.running, c.plays);
@@ -69,7 +69,7 @@ TEST_F(MusicPlayerTest, NewGameStartsTheMusicOnlyWhenMusicIsOn) {
 }
 
 TEST_F(MusicPlayerTest, RandomOrderPlaysEveryTrackOnceBeforeAnyRepeats) {
-    t.st.RandomizeTracks = 1;
+    t.st.table.RandomizeTracks = 1;
     music.StartMusic();
     EndTrack();
     EndTrack();
@@ -77,11 +77,11 @@ TEST_F(MusicPlayerTest, RandomOrderPlaysEveryTrackOnceBeforeAnyRepeats) {
     ASSERT_EQ(firstRound.size(), 3u);
     EXPECT_EQ(std::set<std::string>(firstRound.begin(), firstRound.end()),
               (std::set<std::string>{"Echoes.mid", "Green Felt.mid", "High Roller.mid"}));
-    EXPECT_TRUE(t.st.MusicTracks.empty());
+    EXPECT_TRUE(t.st.table.MusicTracks.empty());
     // The fourth pick fills the list again from the Sounds folder.
     EndTrack();
     EXPECT_EQ(device.Opened().size(), 4u);
-    EXPECT_EQ(t.st.MusicTracks.size(), 2u);
+    EXPECT_EQ(t.st.table.MusicTracks.size(), 2u);
     EXPECT_TRUE(device.playing);
 }
 
@@ -95,8 +95,8 @@ TEST_F(MusicPlayerTest, TheTrackEndsWhenThePositionReachesOrPassesTheLength) {
     for (const Case c : {Case{1000, 999, false}, Case{1000, 1000, true}, Case{1000, 1003, true}, Case{7, 9, true},
                          Case{0, 0, false}, Case{0, 5, false}}) {
         SCOPED_TRACE(testing::Message() << "position " << c.position << " of " << c.length);
-        t.st.RandomizeTracks = 0;
-        music.PlayMusic(t.st.MusicFile);
+        t.st.table.RandomizeTracks = 0;
+        music.PlayMusic(t.st.table.MusicFile);
         device.commands.clear();
         device.length = c.length;
         device.position = c.position;
@@ -106,8 +106,8 @@ TEST_F(MusicPlayerTest, TheTrackEndsWhenThePositionReachesOrPassesTheLength) {
 }
 
 TEST_F(MusicPlayerTest, WithoutRandomOrderTheChosenTrackRepeatsFromItsStart) {
-    t.st.RandomizeTracks = 0;
-    t.st.MusicFile = (t.tg.home.Path() / "Sounds" / "High Roller.mid").string();
+    t.st.table.RandomizeTracks = 0;
+    t.st.table.MusicFile = (t.tg.home.Path() / "Sounds" / "High Roller.mid").string();
     music.StartMusic();
     EndTrack(2);
     EndTrack(0);
@@ -118,10 +118,10 @@ TEST_F(MusicPlayerTest, WithoutRandomOrderTheChosenTrackRepeatsFromItsStart) {
 
 TEST_F(MusicPlayerTest, ATrackThatCannotOpenLeavesTheMusicSilentAndStaysOnTheList) {
     device.unopenable = {"Echoes.mid", "Green Felt.mid", "High Roller.mid"};
-    t.st.RandomizeTracks = 1;
+    t.st.table.RandomizeTracks = 1;
     music.StartMusic();
     EXPECT_FALSE(device.playing);
-    EXPECT_EQ(t.st.MusicTracks.size(), 3u);
+    EXPECT_EQ(t.st.table.MusicTracks.size(), 3u);
     // The loop timer runs on, finds nothing open and does nothing.
     EXPECT_TRUE(timer.running);
     device.commands.clear();
@@ -130,7 +130,7 @@ TEST_F(MusicPlayerTest, ATrackThatCannotOpenLeavesTheMusicSilentAndStaysOnTheLis
 }
 
 TEST_F(MusicPlayerTest, StopMusicStopsTheLoopTimerAndClosesTheTrack) {
-    t.st.RandomizeTracks = 1;
+    t.st.table.RandomizeTracks = 1;
     music.StartMusic();
     device.commands.clear();
     music.StopMusic();
@@ -141,7 +141,7 @@ TEST_F(MusicPlayerTest, StopMusicStopsTheLoopTimerAndClosesTheTrack) {
 
 TEST_F(MusicPlayerTest, AnEmptySoundsFolderPlaysNothing) {
     std::filesystem::remove_all(t.tg.home.Path() / "Sounds");
-    t.st.RandomizeTracks = 1;
+    t.st.table.RandomizeTracks = 1;
     music.StartMusic();
     EXPECT_TRUE(device.Opened().empty());
     EXPECT_FALSE(device.playing);
@@ -151,12 +151,12 @@ TEST_F(MusicPlayerTest, AnEmptySoundsFolderPlaysNothing) {
 // game's random source, so seeded sessions deal the same cards with music on.
 TEST_F(MusicPlayerTest, WithoutADeviceNothingHappens) {
     t.game.media().Attach(nullptr, nullptr, nullptr);
-    t.st.RandomizeTracks = 1;
+    t.st.table.RandomizeTracks = 1;
     music.StartMusic();
     music.MidiLoopTick();
     music.StopMusic();
     EXPECT_TRUE(device.commands.empty());
-    EXPECT_TRUE(t.st.MusicTracks.empty());
+    EXPECT_TRUE(t.st.table.MusicTracks.empty());
 }
 
 }  // namespace

@@ -110,14 +110,14 @@ TEST(BalanceHistory, RecordedWithTheStatistics) {
     CreatePlayer(*t.game, "Ann", 1000, 100, CurrentTime());
     const auto file = t.home.Path() / "Data" / "Ann.history";
 
-    st.CurrentBalance = 990;  // the bet laid
-    st.BettedChips = std::make_unique<cChips>();
-    st.BettedChips->Add()->Value = 10;
+    st.bank.CurrentBalance = 990;  // the bet laid
+    st.round.BettedChips = std::make_unique<cChips>();
+    st.round.BettedChips->Add()->Value = 10;
     UpdatePlayerStats(*t.game, Outcome::MoneyMoved, false);
     EXPECT_EQ(ReadBalanceHistory(file).size(), 1u);
 
-    st.BettedChips.reset();  // won, chips back
-    st.CurrentBalance = 1010;
+    st.round.BettedChips.reset();  // won, chips back
+    st.bank.CurrentBalance = 1010;
     UpdatePlayerStats(*t.game, Outcome::Win, false);
     const auto h = ReadBalanceHistory(file);
     ASSERT_EQ(h.size(), 2u);
@@ -125,18 +125,18 @@ TEST(BalanceHistory, RecordedWithTheStatistics) {
     EXPECT_EQ(h[1].balance, 1010);
 
     // A pushed hand's chips stay on the felt: still the player's money.
-    st.CurrentBalance = 1000;
-    st.BettedChips = std::make_unique<cChips>();
-    st.BettedChips->Add()->Value = 10;
+    st.bank.CurrentBalance = 1000;
+    st.round.BettedChips = std::make_unique<cChips>();
+    st.round.BettedChips->Add()->Value = 10;
     UpdatePlayerStats(*t.game, Outcome::Push, false);
     ASSERT_EQ(ReadBalanceHistory(file).size(), 3u);
     EXPECT_EQ(ReadBalanceHistory(file)[2].hands, 2);
     EXPECT_EQ(ReadBalanceHistory(file)[2].balance, 1010);
 
     // Ten more hands: ten more lines.
-    st.BettedChips.reset();
+    st.round.BettedChips.reset();
     for (int hand = 0; hand < 10; ++hand) {
-        st.CurrentBalance = 1010 + (hand % 2 ? 10 : -10);
+        st.bank.CurrentBalance = 1010 + (hand % 2 ? 10 : -10);
         UpdatePlayerStats(*t.game, hand % 2 ? Outcome::Win : Outcome::Loss, false);
     }
     const auto played = ReadBalanceHistory(file);

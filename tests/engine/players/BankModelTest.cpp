@@ -27,8 +27,8 @@ struct BankFixture : ::testing::Test {
         t.game->OpenSettingsStores();
         CreatePlayer(*t.game, "Ann", 1000, 100, 1700000000);
         CreatePlayer(*t.game, "Bob", 2000, 300, 1700000000);
-        st.CurrentStake = 300;
-        st.TableBalance = 300;
+        st.bank.CurrentStake = 300;
+        st.bank.TableBalance = 300;
     }
     BankModel Opened() {
         BankModel bank(*t.game, prompts, CurrencyStyle{});
@@ -98,7 +98,7 @@ TEST_F(BankFixture, ClosingAfterAChangeStartsANewGame) {
     MakePlayerCurrent(*t.game, "Bob");
     BankModel changedStake = Opened();
     changedStake.ChangeStake(2000, 400);
-    EXPECT_EQ(st.CurrentStake, 400);
+    EXPECT_EQ(st.bank.CurrentStake, 400);
     EXPECT_EQ(changedStake.Closing(), BankClosing::CloseAndStartNewGame);
 }
 
@@ -115,7 +115,7 @@ TEST_F(BankFixture, ClosingWithNoPlayerAsksToSelectOne) {
 }
 
 TEST_F(BankFixture, NoChangeOfPlayerDuringAHand) {
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     BankModel bank = Opened();
     bank.SelectPlayer(0);
     EXPECT_EQ(bank.Closing(), BankClosing::StayOpen);
@@ -126,16 +126,16 @@ TEST_F(BankFixture, NoChangeOfPlayerDuringAHand) {
     EXPECT_EQ(bank.Closing(), BankClosing::Close);
     // Nothing changed: no new game follows, and the next one still asks
     // whether to finish the hand.
-    EXPECT_FALSE(st.SkipFinishHandQuestion);
+    EXPECT_FALSE(st.round.SkipFinishHandQuestion);
 }
 
 TEST_F(BankFixture, ANewGameDuringAHandDoesNotAskToFinishIt) {
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     BankModel bank = Opened();
     prompts.answers = {true};
     bank.ResetSelectedPlayer();
     EXPECT_EQ(bank.Closing(), BankClosing::CloseAndStartNewGame);
-    EXPECT_TRUE(st.SkipFinishHandQuestion);
+    EXPECT_TRUE(st.round.SkipFinishHandQuestion);
 }
 
 // The reset mark lasts until the dialog closes, also when another dialog was
@@ -147,7 +147,7 @@ TEST_F(BankFixture, AResetAlwaysStartsANewGame) {
     bank.ResetSelectedPlayer();
     EXPECT_TRUE(bank.ResetMarked());
     ASSERT_TRUE(bank.StakeRequest());  // the stakes dialog, closed with Cancel
-    st.CurrentStake = 100;
+    st.bank.CurrentStake = 100;
     EXPECT_EQ(bank.Closing(), BankClosing::CloseAndStartNewGame);
 }
 
@@ -215,7 +215,7 @@ TEST_F(BankFixture, StakesDialogBoxes) {
 
 TEST_F(BankFixture, NothingWhileTheDealerPlays) {
     BankModel bank = Opened();
-    st.DealerPlaying = true;
+    st.round.DealerPlaying = true;
     prompts.answers = {true, true};
     EXPECT_FALSE(bank.NewPlayerRequest());
     EXPECT_FALSE(bank.StakeRequest());

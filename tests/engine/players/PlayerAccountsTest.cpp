@@ -92,8 +92,8 @@ TEST_F(PlayerAccountsFixture, ResetAndStakes) {
     ChangeStakes(*t.game, 300, 800, 1700000500);
     EXPECT_EQ(ReadPlayerNumber(*st.PlayerFile, "CurrentStake"), 300);
     EXPECT_EQ(ReadPlayerNumber(*st.PlayerFile, "CurrentBalance"), 800);
-    EXPECT_EQ(st.CurrentStake, 300);
-    EXPECT_EQ(st.CurrentBalance, 800);
+    EXPECT_EQ(st.bank.CurrentStake, 300);
+    EXPECT_EQ(st.bank.CurrentBalance, 800);
     auto history = ReadBalanceHistory(data / "Ann.history");
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[1], (BalancePoint{1700000500, 0, 800}));

@@ -69,11 +69,11 @@ TEST_F(PlayerMoneyTable, ABankBeyond32BitsGrowsWithAWin) {
     PlayerWith("CurrentBalance=3000000000\r\nCurrentStake=100\r\nBalanceHigh=3000000000\r\nBalanceLow=1000\r\n");
     t.Deal(10, {"TS", "9D", "QH", "8C"});  // 20 against 17
     t.table.Stand();
-    EXPECT_EQ(t.st.CurrentBalance, 3000000010);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 3000000010);
     EXPECT_EQ(Stored("CurrentBalance"), "3000000010");
     EXPECT_EQ(Stored("BalanceHigh"), "3000000010");
     t.table.NewGame();
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
     EXPECT_EQ(t.LastMessage().find("broken your bank"), std::string::npos) << t.LastMessage();
     EXPECT_TRUE(t.tg.errors.reports.empty()) << t.tg.errors.reports.front();
 }
@@ -93,7 +93,7 @@ TEST_F(PlayerMoneyTable, FiguresThatCannotBeTakenAreReportedAndKept) {
         s.st.PlayerFile = std::make_unique<CIniManager>(path);
         const std::string before = ReadTextFile(path);
         s.table.NewGame();
-        EXPECT_EQ(s.st.TableBalance, 0) << entries;
+        EXPECT_EQ(s.st.bank.TableBalance, 0) << entries;
         ASSERT_EQ(s.tg.errors.reports.size(), 1u) << entries;
         EXPECT_NE(s.tg.errors.reports[0].find("frmMain.NewGame"), std::string::npos) << s.tg.errors.reports[0];
         EXPECT_EQ(s.LastMessage().find("broken your bank"), std::string::npos) << entries;

@@ -29,8 +29,8 @@ struct PlayerStatsFixture : ::testing::Test {
     void PlayerWith(const std::string& entries) {
         WriteTextFile(file, "[Gambler]\r\nName=Ann\r\n" + entries);
         st.PlayerFile = std::make_unique<CIniManager>(file);
-        st.CurrentBalance = 1000;
-        st.CurrentStake = 100;
+        st.bank.CurrentBalance = 1000;
+        st.bank.CurrentStake = 100;
     }
     int32_t Stored(const std::string& key) const { return ReadPlayerNumber(CIniManager(file), key, -999); }
 };
@@ -41,8 +41,8 @@ TEST_F(PlayerStatsFixture, PlayerStatsWritesTheEighteenKeysInOrder) {
     CIniManager player(file);
     WriteResetPlayer(player, "Ann");
     st.PlayerFile = std::make_unique<CIniManager>(file);
-    st.CurrentBalance = 1150;
-    st.CurrentStake = 250;
+    st.bank.CurrentBalance = 1150;
+    st.bank.CurrentStake = 250;
     UpdatePlayerStats(*t.game, Outcome::Win, true);
     EXPECT_EQ(ReadTextFile(file),
               "[Gambler]\r\n"
@@ -71,9 +71,9 @@ TEST_F(PlayerStatsFixture, PlayerStatsWritesTheEighteenKeysInOrder) {
 TEST_F(PlayerStatsFixture, PlayerStatsEmptyFileGetsAllEighteenKeysInUpdateOrder) {
     WriteTextFile(file, "");
     st.PlayerFile = std::make_unique<CIniManager>(file);
-    st.CurrentBalance = 900;
-    st.CurrentStake = 50;
-    st.SideBetSettledAmount = 15;
+    st.bank.CurrentBalance = 900;
+    st.bank.CurrentStake = 50;
+    st.round.SideBetSettledAmount = 15;
     UpdatePlayerStats(*t.game, Outcome::SuperSevensLoss, false);
     EXPECT_EQ(ReadTextFile(file),
               "[Gambler]\r\nHands=0\r\nWins=0\r\nLosses=0\r\nPushes=0\r\nBlackJacks=0\r\nSurrenders=0\r\n"
@@ -109,7 +109,7 @@ TEST_F(PlayerStatsFixture, PlayerStatsEachOutcomeChangesItsOwnCounters) {
             "Wins=2\r\nLosses=2\r\nPushes=2\r\nBlackJacks=2\r\nSurrenders=2\r\nOUWins=2\r\nOULosses=2\r\n"
             "S7Wins=2\r\nS7Losses=2\r\nOU_WinAmount=40\r\nOU_LossAmount=40\r\nS7_WinAmount=40\r\n"
             "S7_LossAmount=40\r\n");
-        st.SideBetSettledAmount = 25;
+        st.round.SideBetSettledAmount = 25;
         UpdatePlayerStats(*t.game, c.outcome, false);
         for (const char* key : counters)
             EXPECT_EQ(Stored(key), c.counter && std::string(key) == c.counter ? 3 : 2)
@@ -117,7 +117,7 @@ TEST_F(PlayerStatsFixture, PlayerStatsEachOutcomeChangesItsOwnCounters) {
         for (const char* key : amounts)
             EXPECT_EQ(Stored(key), c.amount && std::string(key) == c.amount ? 65 : 40)
                 << "outcome " << c.outcome << " " << key;
-        EXPECT_EQ(st.SideBetSettledAmount, 0);
+        EXPECT_EQ(st.round.SideBetSettledAmount, 0);
     }
     EXPECT_TRUE(t.errors.reports.empty());
 }
@@ -150,8 +150,8 @@ TEST_F(PlayerStatsFixture, PlayerStatsBalanceMarksFollowTheBalance) {
     const Case cases[] = {{1500, 1500, 800}, {700, 1200, 700}, {1000, 1200, 800}, {-50, 1200, -50}};
     for (const Case& c : cases) {
         PlayerWith("BalanceHigh=1200\r\nBalanceLow=800\r\n");
-        st.CurrentBalance = c.balance;
-        st.CurrentStake = 75;
+        st.bank.CurrentBalance = c.balance;
+        st.bank.CurrentStake = 75;
         UpdatePlayerStats(*t.game, Outcome::MoneyMoved, false);
         EXPECT_EQ(Stored("CurrentBalance"), c.balance);
         EXPECT_EQ(Stored("CurrentStake"), 75);
@@ -183,8 +183,8 @@ TEST_F(PlayerStatsFixture, PlayerStatsWinLoseSoundsWithAndWithoutPlayer) {
             PlayerWith("");
         else
             st.PlayerFile.reset();
-        st.WinLoseSounds = c.winLoseSounds;
-        st.Sounds = 0;  // the win and lose sounds have their own option
+        st.table.WinLoseSounds = c.winLoseSounds;
+        st.table.Sounds = 0;  // the win and lose sounds have their own option
         UpdatePlayerStats(*t.game, c.outcome, true);
         if (c.sound) {
             EXPECT_EQ(t.view.events, std::vector<std::string>{c.sound});
@@ -196,7 +196,7 @@ TEST_F(PlayerStatsFixture, PlayerStatsWinLoseSoundsWithAndWithoutPlayer) {
 
 TEST_F(PlayerStatsFixture, PlayerStatsNoPlayerWritesNoFile) {
     st.PlayerFile.reset();
-    st.SideBetSettledAmount = 30;
+    st.round.SideBetSettledAmount = 30;
     UpdatePlayerStats(*t.game, Outcome::Win, true);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(std::filesystem::is_empty(t.home.Path() / "Data"));
@@ -206,12 +206,12 @@ TEST_F(PlayerStatsFixture, PlayerStatsNothingWhileDrillsAreOpen) {
     PlayerWith("Wins=3\r\n");
     const std::string before = ReadTextFile(file);
     st.DrillsOpen = true;
-    st.WinLoseSounds = 1;
-    st.SideBetSettledAmount = 30;
+    st.table.WinLoseSounds = 1;
+    st.round.SideBetSettledAmount = 30;
     UpdatePlayerStats(*t.game, Outcome::Win, true);
     EXPECT_EQ(ReadTextFile(file), before);
     EXPECT_TRUE(t.view.events.empty());
-    EXPECT_EQ(st.SideBetSettledAmount, 30);
+    EXPECT_EQ(st.round.SideBetSettledAmount, 30);
 }
 
 TEST_F(PlayerStatsFixture, PlayerStatsUnreadableStatisticStopsWithFileUntouched) {
@@ -221,13 +221,13 @@ TEST_F(PlayerStatsFixture, PlayerStatsUnreadableStatisticStopsWithFileUntouched)
         t.errors.reports.clear();
         t.view.events.clear();
         PlayerWith(entries);
-        st.WinLoseSounds = 1;
-        st.SideBetSettledAmount = 30;
+        st.table.WinLoseSounds = 1;
+        st.round.SideBetSettledAmount = 30;
         const std::string before = ReadTextFile(file);
         UpdatePlayerStats(*t.game, Outcome::Win, true);
         EXPECT_EQ(ReadTextFile(file), before) << entries;
         EXPECT_TRUE(ReportedAs(t.errors, "theGame.UpdatePlayerStats")) << entries;
-        EXPECT_EQ(st.SideBetSettledAmount, 30);
+        EXPECT_EQ(st.round.SideBetSettledAmount, 30);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(PlayerStatsFixture, PlayerStatsUnreadableStatisticStopsWithFileUntouched)
 // not a number is reported and left as it is, like every other figure.
 TEST_F(PlayerStatsFixture, PlayerStatsBalanceKeysAreTakenFromTheGame) {
     PlayerWith("CurrentBalance=900\r\nCurrentStake=80\r\nHands=2.5\r\nWins=1.5\r\n");
-    st.CurrentBalance = 640;
+    st.bank.CurrentBalance = 640;
     UpdatePlayerStats(*t.game, Outcome::Push, false);
     EXPECT_TRUE(t.errors.reports.empty());
     EXPECT_EQ(Stored("CurrentBalance"), 640);
@@ -266,9 +266,9 @@ TEST_F(PlayerStatsFixture, AReadOnlyPlayerFileIsLeftAndReportedOnce) {
 
 TEST_F(PlayerStatsFixture, PlayerStatsDebugWarnsOfAZeroStake) {
     PlayerWith("Hands=1\r\nWins=1\r\nBalanceHigh=1000\r\nBalanceLow=1000\r\n");
-    st.Debug = true;
-    st.CurrentStake = 0;
-    st.CurrentBalance = 980;
+    st.options.Debug = true;
+    st.bank.CurrentStake = 0;
+    st.bank.CurrentBalance = 980;
     UpdatePlayerStats(*t.game, Outcome::Loss, true);
     EXPECT_TRUE(
         t.view.Has("box: Yikes! | CurrentStake=0\r\nCurrentBalance= 980\r\nBalanceHigh= 1000\r\nBalanceLow= 980\r\n"
@@ -276,7 +276,7 @@ TEST_F(PlayerStatsFixture, PlayerStatsDebugWarnsOfAZeroStake) {
     EXPECT_EQ(Stored("Losses"), 1);  // the warning does not stop the update
 
     t.view.events.clear();
-    st.CurrentStake = 10;
+    st.bank.CurrentStake = 10;
     UpdatePlayerStats(*t.game, Outcome::None, false);
     EXPECT_FALSE(t.view.HasPrefix("box: "));
 }

@@ -13,7 +13,7 @@ using test::TestGame;
 struct CalculatorFixture : ::testing::Test {
     TestGame t;
     StakeCalculator calculator{*t.game, CurrencyStyle{}};
-    CalculatorFixture() { t.st().DecimalSeparator = "."; }
+    CalculatorFixture() { t.st().options.DecimalSeparator = "."; }
 };
 
 // The figures were worked out apart from this program:
@@ -163,7 +163,7 @@ TEST_F(CalculatorFixture, EachRefusalInTheOrderOfTheChecks) {
 }
 
 TEST_F(CalculatorFixture, DecimalsInTheLocalesWay) {
-    t.st().DecimalSeparator = ",";
+    t.st().options.DecimalSeparator = ",";
     StakeCalculator local(*t.game, CurrencyStyle{});
     const TripOutcome outcome = local.Calculate({"4", "3", "25", "40", "1,67"});
     ASSERT_TRUE(outcome.calculated);
@@ -178,7 +178,7 @@ TEST_F(CalculatorFixture, StartingExpectation) {
 }
 
 TEST_F(CalculatorFixture, NothingWhileTheDealerPlays) {
-    t.st().DealerPlaying = true;
+    t.st().round.DealerPlaying = true;
     const TripOutcome outcome = calculator.Calculate({"4", "3", "25", "40", "1.67"});
     EXPECT_FALSE(outcome.calculated);
     EXPECT_TRUE(outcome.validation.notice.text.empty());

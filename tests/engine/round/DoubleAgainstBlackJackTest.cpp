@@ -65,15 +65,15 @@ TEST_P(DoubleAgainstBlackJack, TheTableTakesWhatTheRuleSays) {
     TableScenario t;
     t.st.rules = RulesFor(c.dealer);
     t.StartGame();
-    t.st.TableBalance = c.bet + c.spare;
+    t.st.bank.TableBalance = c.bet + c.spare;
     t.Deal(c.bet, CardsFor(c));
-    ASSERT_TRUE(t.st.HandInProgress);
-    ASSERT_EQ(t.st.TableBalance, c.spare);
+    ASSERT_TRUE(t.st.round.HandInProgress);
+    ASSERT_EQ(t.st.bank.TableBalance, c.spare);
     t.table.DoubleDown();
-    ASSERT_FALSE(t.st.HandInProgress);
-    EXPECT_TRUE(t.st.DealerHasBlackJack);
+    ASSERT_FALSE(t.st.round.HandInProgress);
+    EXPECT_TRUE(t.st.round.DealerHasBlackJack);
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, c.after);
+    EXPECT_EQ(t.st.bank.TableBalance, c.after);
 }
 
 TEST_P(DoubleAgainstBlackJack, TheRoundEngineTakesTheSame) {

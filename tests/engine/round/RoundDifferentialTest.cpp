@@ -39,10 +39,10 @@ std::string ShortName(Card card) {
 struct Twins {
     Twins(uint64_t seed, bool withPlayer) : t(seed), dice(seed * 104729 + 7), shoe(1, seed), withPlayer_(withPlayer) {
         if (withPlayer) t.UsePlayer(100000000, 1000000);
-        t.st.LetItRide = 0;
+        t.st.table.LetItRide = 0;
         t.StartGame();
-        round =
-            std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false}, shoe, t.st.TableBalance);
+        round = std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false}, shoe,
+                                               t.st.bank.TableBalance);
     }
 
     TableScenario t;
@@ -70,7 +70,7 @@ struct Twins {
         rules = RandomTypedRules([this](int n) { return Pick(n); });
         st().rules = rules;
         const bool letItRide = Pick(4) == 1;
-        st().LetItRide = letItRide ? 1 : 0;
+        st().table.LetItRide = letItRide ? 1 : 0;
         round->SetRules(rules);
         round->SetOptions({5, 500, letItRide});
     }
@@ -96,12 +96,12 @@ struct Twins {
     int64_t TableWealth() {
         GameState& s = st();
         int64_t circle = 0;
-        if (s.HandInProgress) {
-            for (const auto& h : s.PlayerHands->Hands()) circle += h->Bet();
-        } else if (s.BettedChips && (s.ChipsLeftOnFelt || s.BetPlaced)) {
-            circle = s.BettedChips->TotalValue();
+        if (s.round.HandInProgress) {
+            for (const auto& h : s.round.PlayerHands->Hands()) circle += h->Bet();
+        } else if (s.round.BettedChips && (s.round.ChipsLeftOnFelt || s.round.BetPlaced)) {
+            circle = s.round.BettedChips->TotalValue();
         }
-        return s.TableBalance + circle + s.InsuranceBet + s.SideBetAmount;
+        return s.bank.TableBalance + circle + s.round.InsuranceBet + s.round.SideBetAmount;
     }
 
     std::string Cards(const cHand& h) {
@@ -121,12 +121,12 @@ struct Twins {
         const round::Round& r = *round;
         SCOPED_TRACE(after);
         ASSERT_EQ(TableWealth(), r.wealth()) << Describe();
-        ASSERT_EQ(s.HandInProgress, r.phase() == Phase::PlayerHands) << Describe();
-        if (!s.HandInProgress) return;
-        ASSERT_EQ(s.PlayerHands->Count(), r.handCount()) << Describe();
-        ASSERT_EQ(s.CurrentHand, r.currentHand()) << Describe();
-        for (int n = 1; n <= r.handCount(); ++n) ASSERT_EQ(Cards(*s.PlayerHands->Item(n)), Cards(r.hand(n))) << n;
-        ASSERT_EQ(s.TableBalance, r.tableMoney()) << Describe();
+        ASSERT_EQ(s.round.HandInProgress, r.phase() == Phase::PlayerHands) << Describe();
+        if (!s.round.HandInProgress) return;
+        ASSERT_EQ(s.round.PlayerHands->Count(), r.handCount()) << Describe();
+        ASSERT_EQ(s.round.CurrentHand, r.currentHand()) << Describe();
+        for (int n = 1; n <= r.handCount(); ++n) ASSERT_EQ(Cards(*s.round.PlayerHands->Item(n)), Cards(r.hand(n))) << n;
+        ASSERT_EQ(s.bank.TableBalance, r.tableMoney()) << Describe();
     }
 
     std::string Describe() {
@@ -143,12 +143,12 @@ struct Twins {
             ", BJ wins " + std::to_string(rules.blackjackAlwaysWins) + ", no hole " + std::to_string(rules.noHoleCard) +
             ", insurance " + std::to_string(rules.insurance) + ", pays " +
             std::to_string(static_cast<int>(rules.blackjackPays)) + "\n";
-        text += "table: W " + std::to_string(TableWealth()) + " insurance " + std::to_string(s.InsuranceBet) +
-                " side " + std::to_string(s.SideBetAmount) + " hands";
-        if (s.PlayerHands)
-            for (const auto& h : s.PlayerHands->Hands())
+        text += "table: W " + std::to_string(TableWealth()) + " insurance " + std::to_string(s.round.InsuranceBet) +
+                " side " + std::to_string(s.round.SideBetAmount) + " hands";
+        if (s.round.PlayerHands)
+            for (const auto& h : s.round.PlayerHands->Hands())
                 text += " [" + Cards(*h) + "bet " + std::to_string(h->Bet()) + "]";
-        if (s.DealerHand) text += " dealer [" + Cards(*s.DealerHand) + "]";
+        if (s.round.DealerHand) text += " dealer [" + Cards(*s.round.DealerHand) + "]";
         text += "\nround: W " + std::to_string(round->wealth()) + " insurance " +
                 std::to_string(round->insuranceStake()) + " side " + std::to_string(round->sideBetStake()) + " hands";
         for (int n = 1; n <= round->handCount(); ++n)
@@ -160,9 +160,9 @@ struct Twins {
     // The player's file and the table's counters against the engine's statistics.
     void CompareStatistics() {
         const round::Statistics& s = round->statistics();
-        EXPECT_EQ(st().HandsWon, s.handsWon) << Describe();
-        EXPECT_EQ(st().HandsLost, s.handsLost) << Describe();
-        EXPECT_EQ(st().HandsPushed, s.handsPushed) << Describe();
+        EXPECT_EQ(st().bank.HandsWon, s.handsWon) << Describe();
+        EXPECT_EQ(st().bank.HandsLost, s.handsLost) << Describe();
+        EXPECT_EQ(st().bank.HandsPushed, s.handsPushed) << Describe();
         if (!withPlayer_) return;
         auto stored = [this](const char* key) { return std::stoll("0" + t.PlayerSetting(key)); };
         EXPECT_EQ(stored("Wins"), s.wins) << Describe();
@@ -190,23 +190,24 @@ struct Twins {
         }
         // The table adds a step to a side bet left standing; the engine is told the whole stake.
         t.game.table().sideBets().SideBet_Up();
-        round->Apply(Action::SideBet(st().SideBetAmount, side));
+        round->Apply(Action::SideBet(st().round.SideBetAmount, side));
     }
 
     void PlayRound() {
         KeepStacked();
         GameState& s = st();
         // Now and then a short purse, for the doubles and splits for less.
-        const bool circleEmpty = !(s.ChipsLeftOnFelt && s.BettedChips && s.BettedChips->TotalValue() > 0);
-        if (!withPlayer_ && circleEmpty && (Pick(3) == 1 || s.TableBalance < 30)) {
-            s.TableBalance = s.TableBalance < 30 && Pick(2) == 1 ? 1000 : 10 + Pick(60);
-            round->SetTableMoney(s.TableBalance);
+        const bool circleEmpty =
+            !(s.round.ChipsLeftOnFelt && s.round.BettedChips && s.round.BettedChips->TotalValue() > 0);
+        if (!withPlayer_ && circleEmpty && (Pick(3) == 1 || s.bank.TableBalance < 30)) {
+            s.bank.TableBalance = s.bank.TableBalance < 30 && Pick(2) == 1 ? 1000 : 10 + Pick(60);
+            round->SetTableMoney(s.bank.TableBalance);
         }
         const int32_t bet = 5 * Pick(6);
-        if (circleEmpty) s.Bet = bet;
+        if (circleEmpty) s.round.Bet = bet;
         PlaceSideBet();
         ASSERT_NO_FATAL_FAILURE(Compare("side bet"));
-        if (circleEmpty && !s.BetPlaced) t.game.chips().LayBet();
+        if (circleEmpty && !s.round.BetPlaced) t.game.chips().LayBet();
         // The insurance answer is given before the deal: the table asks during it.
         const bool insure = Pick(2) == 1;
         if (insure)
@@ -221,14 +222,14 @@ struct Twins {
         if (!refused) ++dealt;
         if (refused && round->circle() > 0) {
             // Chips left in the circle outside the limits: the player takes them back.
-            ASSERT_FALSE(s.HandInProgress);
+            ASSERT_FALSE(s.round.HandInProgress);
             t.game.chips().RemoveBetPlayed();
             round->Apply(Action::Of(Play::TakeBackBet));
         }
         if (round->phase() == Phase::Insurance)
             Tally(round->Apply(Action::Of(insure ? Play::TakeInsurance : Play::DeclineInsurance)));
         ASSERT_NO_FATAL_FAILURE(Compare("the deal"));
-        for (int guard = 0; s.HandInProgress && guard < 60; ++guard) {
+        for (int guard = 0; s.round.HandInProgress && guard < 60; ++guard) {
             static const Play choices[] = {Play::Hit,    Play::Hit,    Play::Hit,   Play::Stand, Play::Stand,
                                            Play::Double, Play::Double, Play::Split, Play::Split, Play::Surrender};
             const Play play = choices[Pick(10) - 1];

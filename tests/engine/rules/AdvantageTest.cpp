@@ -22,7 +22,7 @@ struct DefaultRules {
     DefaultRules() {
         test::ScriptedFileChooser chooser(*t.game);
         HouseRulesEditor(*t.game, chooser).Load();
-        st.NumDecks = 1;
+        st.table.NumDecks = 1;
     }
 };
 
@@ -75,7 +75,7 @@ TEST(Advantage, EstimatesStepByStepFromTheBaseOfTheDecks) {
     };
     for (const auto& c : cases) {
         DefaultRules fresh;
-        fresh.st.NumDecks = c.decks;
+        fresh.st.table.NumDecks = c.decks;
         c.rules(fresh.st);
         EXPECT_EQ(AdvantageCaption(fresh.st), c.caption) << c.what;
     }

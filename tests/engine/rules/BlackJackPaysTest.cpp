@@ -21,11 +21,11 @@ TEST(BlackJackPays, TheTablePaysTheRatioOfTheRule) {
         test::TableScenario t;
         t.st.rules.blackjackPays = c.pays;
         t.StartGame();
-        const int64_t before = t.st.TableBalance;
+        const int64_t before = t.st.bank.TableBalance;
         t.Deal(c.bet, {"AS", "9D", "KH", "7C"});
         EXPECT_TRUE(t.view.Has("status: BlackJack!")) << PayoutRatio(c.pays);
         // The hand is over: its chips, the bet and the win, are back in the table money.
-        EXPECT_EQ(t.st.TableBalance - before, c.back - c.bet) << PayoutRatio(c.pays) << " " << c.bet;
+        EXPECT_EQ(t.st.bank.TableBalance - before, c.back - c.bet) << PayoutRatio(c.pays) << " " << c.bet;
     }
 }
 

@@ -158,8 +158,8 @@ TEST_F(OpenDialogFixture, DeleteAsksAndRefusesAFileInUse) {
 }
 
 TEST_F(OpenDialogFixture, TheFilesInUseAreTheCurrentFiles) {
-    t.st().HouseRules = (data / "Vegas.HRL").string();
-    t.st().BasicStrategy = (data / "Single Deck.VDS").string();
+    t.st().options.HouseRules = (data / "Vegas.HRL").string();
+    t.st().options.BasicStrategy = (data / "Single Deck.VDS").string();
     EXPECT_EQ(FilesInUse(*t.game),
               (std::vector<std::string>{(data / "Vegas.HRL").string(), (data / "Single Deck.VDS").string()}));
 }

@@ -52,7 +52,7 @@ struct GameOptionsFixture : ::testing::Test {
 
 TEST_F(GameOptionsFixture, DeckCountsAndLimitsOfAFileAreMappedOrTakeTheirDefaults) {
     WriteTextFile(data / "Odd.OPT", "[Options]\r\nNumDecks=7\r\nTableMax=250000\r\nDealSpeed=normal\r\n");
-    st.GameOptions = (data / "Odd.OPT").string();
+    st.options.GameOptions = (data / "Odd.OPT").string();
     GameOptionControls controls = editor.LoadValues();
     EXPECT_EQ(controls.NumDecks, "6");
     EXPECT_EQ(controls.TableMax, "100000");
@@ -67,7 +67,7 @@ TEST_F(GameOptionsFixture, DeckCountsAndLimitsOfAFileAreMappedOrTakeTheirDefault
     WriteTextFile(data / "Odd.OPT", "[Options]\r\nNumDecks=1000\r\nTableMin=-5\r\n");
     controls = editor.LoadValues();
     EXPECT_EQ(controls.NumDecks, "1");
-    EXPECT_EQ(st.TableMin, 5);
+    EXPECT_EQ(st.table.TableMin, 5);
     EXPECT_EQ(t.errors.reports.size(), 2u);
 }
 
@@ -102,8 +102,8 @@ TEST_F(GameOptionsFixture, OkChecksTheLimitsInOrder) {
             EXPECT_EQ(controls.BetIncrement, "");
         }
     }
-    EXPECT_EQ(st.TableMin, 1);
-    EXPECT_EQ(st.BetIncrement, 1000);
+    EXPECT_EQ(st.table.TableMin, 1);
+    EXPECT_EQ(st.table.BetIncrement, 1000);
 }
 
 TEST_F(GameOptionsFixture, AMaximumAboveTheLimitIsLoweredAndWaitsForAnotherOk) {
@@ -114,7 +114,7 @@ TEST_F(GameOptionsFixture, AMaximumAboveTheLimitIsLoweredAndWaitsForAnotherOk) {
     EXPECT_EQ(LastBox(), "The Table Maximum can't be more than $100,000.\\nThis was changed to $100,000.");
     EXPECT_EQ(controls.TableMax, "100000");
     EXPECT_TRUE(editor.Ok(controls).close);
-    EXPECT_EQ(st.TableMax, 100000);
+    EXPECT_EQ(st.table.TableMax, 100000);
 }
 
 TEST_F(GameOptionsFixture, SavingWritesTheTrackAndTheSpeedsPauses) {
@@ -123,7 +123,7 @@ TEST_F(GameOptionsFixture, SavingWritesTheTrackAndTheSpeedsPauses) {
     controls.DealSpeed = "Slow";
     ASSERT_TRUE(editor.Ok(controls).close);
     EXPECT_EQ(Stored(data / "VDL.DAT", "MusicFile"), "\\Sounds\\Echoes.mid");
-    EXPECT_EQ(st.LongPause, 2000);
+    EXPECT_EQ(st.table.LongPause, 2000);
     controls.MusicTrack = GameOptionsEditor::NoTrack();
     ASSERT_TRUE(editor.Ok(controls).close);
     EXPECT_EQ(Stored(data / "VDL.DAT", "MusicFile"), "");
@@ -143,18 +143,18 @@ TEST_F(GameOptionsFixture, SaveAsRecordsTheNewFileSoThatTheNextStartLoadsIt) {
     fs::copy(data, next.home.Path() / "Data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     next.game->OpenSettingsStores();
     next.game->LoadRulesAndOptions();
-    EXPECT_EQ(next.st().NumDecks, 8);
+    EXPECT_EQ(next.st().table.NumDecks, 8);
 }
 
 TEST_F(GameOptionsFixture, ACancelledOpenOrSaveAsKeepsTheCurrentFile) {
     WriteTextFile(data / "Shoe.OPT", "[Options]\r\nNumDecks=6\r\n");
-    st.GameOptions = (data / "Shoe.OPT").string();
+    st.options.GameOptions = (data / "Shoe.OPT").string();
     GameOptionControls controls = editor.LoadValues();
     chooser.Cancel();
     EXPECT_FALSE(editor.OpenGameOptions(controls));
     chooser.Cancel();
     editor.SaveGameOptions(controls);
-    EXPECT_EQ(st.GameOptions, (data / "Shoe.OPT").string());
+    EXPECT_EQ(st.options.GameOptions, (data / "Shoe.OPT").string());
     controls.TableMin = "25";
     ASSERT_TRUE(editor.Ok(controls).close);
     EXPECT_EQ(Stored(data / "Shoe.OPT", "TableMin"), "25");
@@ -164,7 +164,7 @@ TEST_F(GameOptionsFixture, ACancelledOpenOrSaveAsKeepsTheCurrentFile) {
 TEST_F(GameOptionsFixture, TheCardBackMusicAndVolumeActAtOnce) {
     editor.LoadValues();
     editor.ChooseDeckBack(3);
-    EXPECT_EQ(st.DeckBack, 3);
+    EXPECT_EQ(st.table.DeckBack, 3);
     EXPECT_EQ(t.cards.calls.back(), "back 3");
     editor.SetMusic(false, "Echoes", false);
     editor.SetMusic(true, "Echoes", true);
@@ -177,20 +177,20 @@ TEST_F(GameOptionsFixture, TheCardBackMusicAndVolumeActAtOnce) {
 
 TEST_F(GameOptionsFixture, CancelPutsBackWhatActedAtOnce) {
     WriteTextFile(data / "Quiet.OPT", "[Options]\r\nMusic=0\r\n");
-    st.GameOptions = (data / "Quiet.OPT").string();
+    st.options.GameOptions = (data / "Quiet.OPT").string();
     editor.LoadValues();
-    ASSERT_EQ(st.Music, Switch::Off);
-    const int16_t back = st.DeckBack;
-    const std::string musicFile = st.MusicFile;
+    ASSERT_EQ(st.table.Music, Switch::Off);
+    const int16_t back = st.table.DeckBack;
+    const std::string musicFile = st.table.MusicFile;
     editor.ChooseDeckBack(back == 3 ? 4 : 3);
     editor.SetMusic(true, "Echoes", false);
     editor.SetVolume(6553);
     media.calls.clear();
     t.cards.calls.clear();
     ASSERT_TRUE(editor.Cancel());
-    EXPECT_EQ(st.DeckBack, back);
+    EXPECT_EQ(st.table.DeckBack, back);
     EXPECT_EQ(t.cards.calls, (std::vector<std::string>{"back " + std::to_string(back)}));
-    EXPECT_EQ(st.MusicFile, musicFile);
+    EXPECT_EQ(st.table.MusicFile, musicFile);
     // The music was off when the dialog opened; the volume was 300.
     EXPECT_EQ(media.calls, (std::vector<std::string>{"stop", "volume 300"}));
     // Nothing was written.

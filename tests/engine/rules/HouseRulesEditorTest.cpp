@@ -33,7 +33,7 @@ struct HouseRulesFixture : ::testing::Test {
 
     HouseRulesFixture() {
         t.game->OpenSettingsStores();
-        st.NumDecks = 1;
+        st.table.NumDecks = 1;
     }
     std::string Settings(const char* key) const { return CIniManager(data / "VDL.DAT").GetSetting("Options", key); }
     int Reports() const { return static_cast<int>(t.errors.reports.size()); }
@@ -41,7 +41,7 @@ struct HouseRulesFixture : ::testing::Test {
 
 TEST_F(HouseRulesFixture, AnEmptyFileLoadsEveryDefaultAndSavesEveryKey) {
     WriteTextFile(data / "Empty.HRL", "");
-    st.HouseRules = (data / "Empty.HRL").string();
+    st.options.HouseRules = (data / "Empty.HRL").string();
     editor.Load();
     EXPECT_FALSE(st.rules.splitByValue);
     EXPECT_EQ(st.rules.maxSplits, 4);
@@ -65,7 +65,7 @@ TEST_F(HouseRulesFixture, EachKeyLoadsOnItsOwnAndOkWritesOnlyWhatWasLoaded) {
     WriteTextFile(data / "Vegas.HRL",
                   "[House Rules]\r\nSplitBase=1\r\nNumSplits=x\r\nDoubleDown=9\r\nHitSoft17=1\r\nInsurance=0\r\n"
                   "BlackJackPays=7:5\r\n");
-    st.HouseRules = (data / "Vegas.HRL").string();
+    st.options.HouseRules = (data / "Vegas.HRL").string();
     st.rules.hitSoft17 = false;  // what an earlier file left
     editor.Load();
     EXPECT_TRUE(st.rules.splitByValue);
@@ -87,13 +87,13 @@ TEST_F(HouseRulesFixture, EachKeyLoadsOnItsOwnAndOkWritesOnlyWhatWasLoaded) {
 
 TEST_F(HouseRulesFixture, ACancelledOpenOrSaveAsKeepsTheCurrentFile) {
     WriteTextFile(data / "Vegas.HRL", "[House Rules]\r\nNumSplits=2\r\n");
-    st.HouseRules = (data / "Vegas.HRL").string();
+    st.options.HouseRules = (data / "Vegas.HRL").string();
     editor.Load();
     chooser.Cancel();
     chooser.Cancel();
     EXPECT_FALSE(editor.OpenHouseRules());
     editor.SaveHouseRules();
-    EXPECT_EQ(st.HouseRules, (data / "Vegas.HRL").string());
+    EXPECT_EQ(st.options.HouseRules, (data / "Vegas.HRL").string());
     EXPECT_EQ(editor.NameCaption(), "Name: Vegas");
 
     editor.Choose("NumSplits", 3);
@@ -120,7 +120,7 @@ TEST_F(HouseRulesFixture, OpenAndSaveAsMakeTheFileCurrentAndRecordIt) {
     chooser.Type("Tahoe");
     editor.SaveHouseRules();
     EXPECT_EQ(chooser.requests.back().DialogTitle, "Save House Rules");
-    EXPECT_EQ(st.HouseRules, (data / "Tahoe.HRL").string());
+    EXPECT_EQ(st.options.HouseRules, (data / "Tahoe.HRL").string());
     EXPECT_EQ(CIniManager(data / "Tahoe.HRL").GetSetting("House Rules", "DoubleDown"), "3");
     EXPECT_EQ(Settings("HouseRules"), "\\DATA\\Tahoe.HRL");
     EXPECT_EQ(editor.NameCaption(), "Name: Tahoe");
@@ -165,7 +165,7 @@ TEST_F(HouseRulesFixture, WhatABlackJackPaysIsStoredAsARatio) {
 // rules the dialog opened with and writes nothing.
 TEST_F(HouseRulesFixture, CancelPutsBackTheRulesItOpenedWith) {
     WriteTextFile(data / "Vegas.HRL", kAllDefaults);
-    st.HouseRules = (data / "Vegas.HRL").string();
+    st.options.HouseRules = (data / "Vegas.HRL").string();
     editor.Load();
     editor.SetOption(3, true);  // Dealer Hits Soft 17
     editor.SetOption(HouseRulesEditor::kNoHoleCardBox, true);
@@ -202,14 +202,14 @@ TEST_F(HouseRulesFixture, CancelAfterOpeningAFileKeepsThatFile) {
     editor.SetOption(3, false);
     ASSERT_TRUE(editor.Cancel());
     EXPECT_TRUE(st.rules.hitSoft17);
-    EXPECT_EQ(st.HouseRules, (data / "Reno.HRL").string());
+    EXPECT_EQ(st.options.HouseRules, (data / "Reno.HRL").string());
 }
 
 TEST_F(HouseRulesFixture, WhileTheDealerPlaysTheButtonsDoNothingAndAHandHoldsThePeekRules) {
     editor.Load();
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     EXPECT_FALSE(editor.PeekControlsEnabled());
-    st.DealerPlaying = true;
+    st.round.DealerPlaying = true;
     chooser.Type("Vegas");
     editor.SaveHouseRules();
     EXPECT_TRUE(chooser.requests.empty());

@@ -55,21 +55,21 @@ TEST_F(PlaySetsFixture, ListsHoldNoneAndTheTitlesInOrder) {
 }
 
 TEST_F(PlaySetsFixture, OpeningTheDialogAndCancellingChangesNothing) {
-    st.PlaySet = (data / "Trip.SET").string();
+    st.options.PlaySet = (data / "Trip.SET").string();
     const std::string settings = ReadTextFile(data / "VDL.DAT");
-    const std::string rules = st.HouseRules, strategy = st.BasicStrategy;
-    const bool training = st.TrainingMode, counting = st.CountingMode;
+    const std::string rules = st.options.HouseRules, strategy = st.options.BasicStrategy;
+    const bool training = st.options.TrainingMode, counting = st.options.CountingMode;
     editor.Load();
     EXPECT_EQ(editor.Shown(Part::HouseRules), "Vegas");
     EXPECT_EQ(editor.NameCaption(), "Name: Trip");
     chooser.Cancel();
     EXPECT_FALSE(editor.OpenPlaySet());
     ASSERT_TRUE(editor.Cancel());
-    EXPECT_EQ(st.HouseRules, rules);
-    EXPECT_EQ(st.BasicStrategy, strategy);
-    EXPECT_EQ(st.TrainingMode, training);
-    EXPECT_EQ(st.CountingMode, counting);
-    EXPECT_EQ(st.PlaySet, (data / "Trip.SET").string());
+    EXPECT_EQ(st.options.HouseRules, rules);
+    EXPECT_EQ(st.options.BasicStrategy, strategy);
+    EXPECT_EQ(st.options.TrainingMode, training);
+    EXPECT_EQ(st.options.CountingMode, counting);
+    EXPECT_EQ(st.options.PlaySet, (data / "Trip.SET").string());
     EXPECT_EQ(ReadTextFile(data / "VDL.DAT"), settings);
     EXPECT_EQ(newGames, 0);
 }
@@ -80,11 +80,11 @@ TEST_F(PlaySetsFixture, OkPutsTheSetInUseAndStartsANewGame) {
     ASSERT_TRUE(editor.OpenPlaySet());
     ASSERT_TRUE(editor.Ok());
     EXPECT_EQ(newGames, 1);
-    EXPECT_EQ(st.HouseRules, (data / "Vegas.HRL").string());
+    EXPECT_EQ(st.options.HouseRules, (data / "Vegas.HRL").string());
     EXPECT_EQ(st.rules.maxSplits, 2);  // the set's rules are loaded
-    EXPECT_EQ(st.NumDecks, 6);
-    EXPECT_TRUE(st.TrainingMode);
-    EXPECT_TRUE(st.CountingMode);
+    EXPECT_EQ(st.table.NumDecks, 6);
+    EXPECT_TRUE(st.options.TrainingMode);
+    EXPECT_TRUE(st.options.CountingMode);
     EXPECT_EQ(Settings("HouseRules"), "\\DATA\\Vegas.HRL");
     EXPECT_EQ(Settings("GameOptions"), "\\DATA\\Shoe.OPT");
     EXPECT_EQ(Settings("BasicStrategy"), "\\DATA\\Single Deck.VDS");
@@ -99,19 +99,19 @@ TEST_F(PlaySetsFixture, NoneTurnsTrainingAndCountingOff) {
     editor.Choose(Part::Strategy, "None");
     editor.Choose(Part::CountingSystem, "None");
     ASSERT_TRUE(editor.Ok());
-    EXPECT_FALSE(st.TrainingMode);
-    EXPECT_FALSE(st.CountingMode);
+    EXPECT_FALSE(st.options.TrainingMode);
+    EXPECT_FALSE(st.options.CountingMode);
     EXPECT_EQ(Settings("BasicStrategy"), "");
     EXPECT_EQ(Settings("TrainingMode"), "False");
     EXPECT_EQ(Settings("CountingMode"), "False");
     // The next start keeps training off.
     t.game->LoadRulesAndOptions();
-    EXPECT_FALSE(st.TrainingMode);
+    EXPECT_FALSE(st.options.TrainingMode);
 }
 
 TEST_F(PlaySetsFixture, ASetNamingADeletedFileSaysSoAndShowsNone) {
     fs::remove(data / "Vegas.HRL");
-    st.PlaySet = (data / "Trip.SET").string();
+    st.options.PlaySet = (data / "Trip.SET").string();
     editor.Load();
     EXPECT_EQ(t.view.Last("box: Attention | "), "Vegas no longer exists.\\nPlease select another set of House Rules.");
     EXPECT_EQ(editor.Shown(Part::HouseRules), "None");
@@ -122,7 +122,7 @@ TEST_F(PlaySetsFixture, ASetNamingADeletedFileSaysSoAndShowsNone) {
 // the set wrote it.
 TEST_F(PlaySetsFixture, AReferenceThatIsNoNameIsNamedAsWritten) {
     WriteTextFile(data / "Odd.SET", "[Play Set]\r\nHouseRules=NaN\r\nGameOptions=\\DATA\\Shoe.OPT\r\n");
-    st.PlaySet = (data / "Odd.SET").string();
+    st.options.PlaySet = (data / "Odd.SET").string();
     editor.Load();
     EXPECT_EQ(t.view.Last("box: Attention | "),
               "\"NaN\" no longer exists.\\nPlease select another set of House Rules.");
@@ -188,10 +188,10 @@ TEST_F(PlaySetsFixture, OkStaysOpenWhenAFileIsGone) {
     editor.Load();
     editor.Choose(Part::HouseRules, "Vegas");
     fs::remove(data / "Vegas.HRL");
-    const std::string rules = st.HouseRules;
+    const std::string rules = st.options.HouseRules;
     EXPECT_FALSE(editor.Ok());
     EXPECT_EQ(t.view.Last("box: Attention | "), "Vegas no longer exists.\\nPlease select another set of House Rules.");
-    EXPECT_EQ(st.HouseRules, rules);
+    EXPECT_EQ(st.options.HouseRules, rules);
     EXPECT_EQ(newGames, 0);
 }
 

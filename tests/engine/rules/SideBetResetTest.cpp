@@ -24,10 +24,10 @@ struct SideBetResetFixture : ::testing::Test {
 
     SideBetResetFixture() {
         st.GameStarted = true;
-        st.CurrencySymbol = "$";
-        st.BetIncrement = 5;
-        st.Bet = 10;
-        st.TableBalance = 100;
+        st.options.CurrencySymbol = "$";
+        st.table.BetIncrement = 5;
+        st.round.Bet = 10;
+        st.bank.TableBalance = 100;
         st.rules.sideBet = kOverUnder;
     }
     // A hand in play: the player's first hand holds the cards.
@@ -35,23 +35,23 @@ struct SideBetResetFixture : ::testing::Test {
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(1);
         st.Shoe->Stack(cards);
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.PlayerHand = st.PlayerHands->Add();
-        for (size_t i = 0; i < cards.size(); ++i) st.PlayerHand->Add(st.Shoe->Deal(30, 200, 1));
-        st.HandInProgress = true;
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        st.round.PlayerHand = st.round.PlayerHands->Add();
+        for (size_t i = 0; i < cards.size(); ++i) st.round.PlayerHand->Add(st.Shoe->Deal(30, 200, 1));
+        st.round.HandInProgress = true;
     }
 };
 
 TEST_F(SideBetResetFixture, ASideBetLaidForTheNextHandGoesBackToTheTableMoney) {
     sideBets.SideBet_Up();  // $5 on Over/Under 13
-    ASSERT_EQ(st.SideBetAmount, 5);
-    ASSERT_EQ(st.TableBalance, 95);
+    ASSERT_EQ(st.round.SideBetAmount, 5);
+    ASSERT_EQ(st.bank.TableBalance, 95);
     t.view.events.clear();
 
     sideBets.AfterRulesChange(kOverUnder);
 
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 100);
     EXPECT_TRUE(t.view.Has("sidebet areas: - ou"));
     EXPECT_TRUE(t.view.Has("s7 bet: $0"));
     EXPECT_TRUE(t.view.Has("ou bet: $0"));
@@ -74,8 +74,8 @@ TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayStaysWhenTheOfferIsUnchanged)
     sideBets.SideBet_Up();
     DealHand({{10, 1}, {9, 2}});  // 19: over 13
     sideBets.AfterRulesChange(kOverUnder);
-    EXPECT_EQ(st.SideBetAmount, 5);  // still standing: the dealer's play settles it
-    EXPECT_EQ(st.TableBalance, 95);
+    EXPECT_EQ(st.round.SideBetAmount, 5);  // still standing: the dealer's play settles it
+    EXPECT_EQ(st.bank.TableBalance, 95);
 }
 
 TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayIsDecidedByItsCardsWhenTheOfferChanged) {
@@ -84,8 +84,8 @@ TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayIsDecidedByItsCardsWhenTheOff
     DealHand({{10, 1}, {9, 2}});  // 19: the under bet lost, whatever the dialog did
     st.rules.sideBet = kOff;
     sideBets.AfterRulesChange(kOverUnder);
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 95);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 95);
     EXPECT_TRUE(t.view.Has("ou: lost"));
 }
 

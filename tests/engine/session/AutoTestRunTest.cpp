@@ -30,21 +30,21 @@ class AutoTestRunTest : public AdvisorFixture {
 protected:
     void SetUp() override {
         AdvisorFixture::SetUp();
-        st.Debug = true;
-        st.NumDecks = 1;
-        st.TableMin = 5;
-        st.TableMax = 500;
-        st.BetIncrement = 5;
+        st.options.Debug = true;
+        st.table.NumDecks = 1;
+        st.table.TableMin = 5;
+        st.table.TableMax = 500;
+        st.table.BetIncrement = 5;
         st.rules.peek = Peek::UnderAce;
         st.rules.insurance = true;
         st.rules.sideBet = SideBet::Off;
-        st.TableBalance = 0;
+        st.bank.TableBalance = 0;
     }
     std::filesystem::path LogFile() const { return tg.home.Path() / "Data" / "Test.log"; }
 };
 
 TEST_F(AutoTestRunTest, NothingHappensWithoutDebug) {
-    st.Debug = false;
+    st.options.Debug = false;
     AutoTestRun run(game);
     EXPECT_FALSE(run.Run({3, nullptr, nullptr}));
     EXPECT_FALSE(std::filesystem::exists(LogFile()));

@@ -26,14 +26,14 @@ struct GameOptionsMediaTest : ::testing::Test {
         g.game->OpenSettingsStores();
         for (const char* name : {"Echoes.mid", "Green Felt.mid", "High Roller.mid"})
             test::WriteTextFile(g.home.Path() / "Sounds" / name, "MThd");
-        g.st().MusicTracks.clear();
+        g.st().table.MusicTracks.clear();
         g.game->media().Attach(&sound, &music, &timer);
         editor.LoadValues();
     }
 };
 
 TEST_F(GameOptionsMediaTest, MusicOnPlaysTheTrackShownOrARandomOneAndOffStopsIt) {
-    g.st().RandomizeTracks = 1;  // the stored option; the dialog's box decides
+    g.st().table.RandomizeTracks = 1;  // the stored option; the dialog's box decides
     editor.SetMusic(true, "Green Felt", false);
     EXPECT_EQ(music.openTrack, "Green Felt.mid");
     EXPECT_TRUE(music.playing);

@@ -13,10 +13,10 @@ namespace {
 
 TEST(SimulationForm, OpensOnTheGameInForce) {
     test::TestGame t(1, true);
-    t.st().NumDecks = 2;
-    t.st().CountingMode = true;
+    t.st().table.NumDecks = 2;
+    t.st().options.CountingMode = true;
     // As the game state keeps it: the program folder and a stored reference.
-    t.st().CountingSystem = t.home.Path().string() + "\\DATA\\Hi-Lo.VDC";
+    t.st().options.CountingSystem = t.home.Path().string() + "\\DATA\\Hi-Lo.VDC";
     const SimulationForm form = FormForGame(*t.game);
     EXPECT_TRUE(form.rulesInForce);
     EXPECT_EQ(form.decks, 2);
@@ -25,7 +25,7 @@ TEST(SimulationForm, OpensOnTheGameInForce) {
     EXPECT_EQ(form.ramp, SuggestedRamp());
     EXPECT_GE(form.threads, 1);
 
-    t.st().CountingMode = false;
+    t.st().options.CountingMode = false;
     const SimulationForm uncounted = FormForGame(*t.game);
     EXPECT_TRUE(uncounted.countingFile.empty());
     EXPECT_TRUE(uncounted.ramp.empty());
@@ -48,7 +48,8 @@ TEST(SimulationForm, MakesTheRunItDescribes) {
     EXPECT_EQ(setup.count.values[10], -1);
     EXPECT_EQ(setup.ramp.UnitsAt(3), 4);
     EXPECT_EQ(setup.bankUnits.value_or(0), 500);
-    EXPECT_EQ(setup.strategy, analysis::FromStrategyTables({t.st().HardTable, t.st().SoftTable, t.st().PairsTable}));
+    EXPECT_EQ(setup.strategy, analysis::FromStrategyTables(
+                                  {t.st().options.HardTable, t.st().options.SoftTable, t.st().options.PairsTable}));
 }
 
 TEST(SimulationForm, RefusesWhatCannotRunWithASentence) {

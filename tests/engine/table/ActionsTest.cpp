@@ -38,10 +38,10 @@ TEST_P(ActionRefusals, ShowTheRuleAndChangeNothing) {
     t.Deal(10, c.cards);
     for (size_t i = 0; i < c.plays.size(); ++i) {
         const bool last = i + 1 == c.plays.size();
-        const int32_t balance = t.st.TableBalance;
-        const int32_t hands = t.st.PlayerHands->Count();
-        const int32_t cards = t.st.PlayerHands->Item(t.st.CurrentHand)->Count();
-        t.st.PlayRefused = false;
+        const int32_t balance = t.st.bank.TableBalance;
+        const int32_t hands = t.st.round.PlayerHands->Count();
+        const int32_t cards = t.st.round.PlayerHands->Item(t.st.round.CurrentHand)->Count();
+        t.st.round.PlayRefused = false;
         switch (c.plays[i]) {
             case 'H':
                 t.table.DealToPlayer();
@@ -61,11 +61,11 @@ TEST_P(ActionRefusals, ShowTheRuleAndChangeNothing) {
         }
         if (!last) continue;
         EXPECT_EQ(t.LastMessage(), c.message) << c.name;
-        EXPECT_TRUE(t.st.PlayRefused);
-        EXPECT_TRUE(t.st.HandInProgress);
-        EXPECT_EQ(t.st.TableBalance, balance);
-        EXPECT_EQ(t.st.PlayerHands->Count(), hands);
-        EXPECT_EQ(t.st.PlayerHands->Item(t.st.CurrentHand)->Count(), cards);
+        EXPECT_TRUE(t.st.round.PlayRefused);
+        EXPECT_TRUE(t.st.round.HandInProgress);
+        EXPECT_EQ(t.st.bank.TableBalance, balance);
+        EXPECT_EQ(t.st.round.PlayerHands->Count(), hands);
+        EXPECT_EQ(t.st.round.PlayerHands->Item(t.st.round.CurrentHand)->Count(), cards);
     }
 }
 
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"DoubleNamesTheRulesFile",
                                   Rules([](GameState& s) {
                                       s.rules.doubleOn = DoubleOn::TenOrEleven;
-                                      s.HouseRules = "/data/Data/Vegas Strip.HRL";
+                                      s.options.HouseRules = "/data/Data/Vegas Strip.HRL";
                                   }),
                                   {"4S", "9H", "5C", "8D"},
                                   "D",
@@ -160,10 +160,10 @@ TEST(ActionsSplit, RefusedWithoutTheStakeAndNoPlayer) {
     TableScenario t;
     t.st.rules.insurance = false;
     t.Deal(60, {"8S", "9H", "8C", "8D"});
-    t.st.TableBalance = 30;
+    t.st.bank.TableBalance = 30;
     t.table.Split();
     EXPECT_EQ(t.LastMessage(), "Sorry, You don't have enough money to split this hand.");
-    EXPECT_EQ(t.st.PlayerHands->Count(), 1);
+    EXPECT_EQ(t.st.round.PlayerHands->Count(), 1);
 }
 
 // A split the rules refuse is refused as such, before the money for it is
@@ -175,11 +175,11 @@ TEST(ActionsSplit, TheRulesAreToldBeforeTheMoney) {
     t.st.rules.drawToSplitAces = true;
     t.Deal(10, {"AS", "9H", "AC", "8D", "AD"});
     t.table.Split();  // the first hand draws the third Ace
-    ASSERT_EQ(t.st.PlayerHands->Count(), 2);
-    t.st.TableBalance = 5;
+    ASSERT_EQ(t.st.round.PlayerHands->Count(), 2);
+    t.st.bank.TableBalance = 5;
     t.table.Split();
     EXPECT_EQ(t.LastMessage(), "Sorry, House Rules don't allow resplitting of Aces.");
-    EXPECT_EQ(t.st.PlayerHands->Count(), 2);
+    EXPECT_EQ(t.st.round.PlayerHands->Count(), 2);
 }
 
 TEST(ActionsSplit, KingAndQueenSplitByValue) {
@@ -187,25 +187,25 @@ TEST(ActionsSplit, KingAndQueenSplitByValue) {
     t.st.rules.splitByValue = true;
     t.Deal(10, {"KS", "9H", "QC", "8D", "5H", "6H"});
     t.table.Split();
-    ASSERT_EQ(t.st.PlayerHands->Count(), 2);
-    EXPECT_EQ(t.st.TableBalance, 80);
-    EXPECT_EQ(t.st.PlayerHands->Item(2)->Item(1)->CurX, felt::SplitHandX(2));
+    ASSERT_EQ(t.st.round.PlayerHands->Count(), 2);
+    EXPECT_EQ(t.st.bank.TableBalance, 80);
+    EXPECT_EQ(t.st.round.PlayerHands->Item(2)->Item(1)->CurX, felt::SplitHandX(2));
 }
 
 TEST(ActionsSplit, SplitAcesWithoutDrawingTakeOneCardEachAndTheDealerPlays) {
     TableScenario t;
     t.st.rules.drawToSplitAces = false;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     t.Deal(10, {"AS", "9H", "AC", "8D", "5H", "9D"});
     t.table.Split();
-    EXPECT_FALSE(t.st.HandInProgress);
-    ASSERT_EQ(t.st.PlayerHands->Count(), 2);
-    EXPECT_EQ(t.st.PlayerHands->Item(1)->Count(), 2);
-    EXPECT_EQ(t.st.PlayerHands->Item(2)->Count(), 2);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    ASSERT_EQ(t.st.round.PlayerHands->Count(), 2);
+    EXPECT_EQ(t.st.round.PlayerHands->Item(1)->Count(), 2);
+    EXPECT_EQ(t.st.round.PlayerHands->Item(2)->Count(), 2);
     // A+5 (16) loses to 17, A+9 (20) wins: even.
-    EXPECT_EQ(t.st.TableBalance, 100);
-    EXPECT_EQ(t.st.HandsWon, 1);
-    EXPECT_EQ(t.st.HandsLost, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
+    EXPECT_EQ(t.st.bank.HandsWon, 1);
+    EXPECT_EQ(t.st.bank.HandsLost, 1);
 }
 
 TEST(ActionsSplit, SplitAceMadeTwentyOneMovesToTheSecondHand) {
@@ -213,27 +213,27 @@ TEST(ActionsSplit, SplitAceMadeTwentyOneMovesToTheSecondHand) {
     t.st.rules.drawToSplitAces = true;
     t.Deal(10, {"AS", "9H", "AC", "8D", "KH", "5D"});
     t.table.Split();
-    EXPECT_TRUE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.CurrentHand, 2);
-    EXPECT_EQ(t.st.PlayerHands->Item(2)->Count(), 2);
+    EXPECT_TRUE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.round.CurrentHand, 2);
+    EXPECT_EQ(t.st.round.PlayerHands->Item(2)->Count(), 2);
 }
 
 TEST(ActionsSplit, ResplitPlaysEveryHandInTurn) {
     TableScenario t;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     // 8 8 | hand 1 gets 8 (resplit), then 3 -> 11 stands; hand 2 gets T (18); hand 3 gets 9 (17); dealer T 8.
     t.Deal(10, {"8S", "TH", "8C", "8D", "8H", "3D", "TC", "9S"});
     t.table.Split();
     t.table.Split();
-    EXPECT_EQ(t.st.PlayerHands->Count(), 3);
+    EXPECT_EQ(t.st.round.PlayerHands->Count(), 3);
     t.table.Stand();
     t.table.Stand();
     t.table.Stand();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     // 11 and 17 lose to 18, the 18 pushes.
-    EXPECT_EQ(t.st.HandsLost, 2);
-    EXPECT_EQ(t.st.HandsPushed, 1);
-    EXPECT_EQ(t.st.TableBalance, 80);
+    EXPECT_EQ(t.st.bank.HandsLost, 2);
+    EXPECT_EQ(t.st.bank.HandsPushed, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 80);
 }
 
 TEST(ActionsSplit, SplitAcesThatDrawAnAceMayBeSplitAgain) {
@@ -241,36 +241,36 @@ TEST(ActionsSplit, SplitAcesThatDrawAnAceMayBeSplitAgain) {
     t.st.rules.insurance = false;
     t.st.rules.resplitAces = true;
     t.st.rules.drawToSplitAces = false;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     // A A split: hand 1 draws an ace and waits; split again: hand 1 A 5,
     // hand 2 A 9, hand 3 A 7 against the dealer's 17.
     t.Deal(10, {"AS", "9H", "AC", "8D", "AD", "5H", "9C", "7S"});
     t.table.Split();
-    ASSERT_TRUE(t.st.HandInProgress) << "the dealer played before the aces could be split again";
-    EXPECT_EQ(t.st.CurrentHand, 1);
+    ASSERT_TRUE(t.st.round.HandInProgress) << "the dealer played before the aces could be split again";
+    EXPECT_EQ(t.st.round.CurrentHand, 1);
     EXPECT_TRUE(t.table.PlayPossible("Ps"));
     t.table.Split();
-    EXPECT_FALSE(t.st.HandInProgress);
-    ASSERT_EQ(t.st.PlayerHands->Count(), 3);
-    for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(t.st.PlayerHands->Item(n)->Count(), 2) << n;
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    ASSERT_EQ(t.st.round.PlayerHands->Count(), 3);
+    for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(t.st.round.PlayerHands->Item(n)->Count(), 2) << n;
     // 16 loses, 20 and 18 win: 70 left after three stakes, two of them paid.
-    EXPECT_EQ(t.st.HandsWon, 2);
-    EXPECT_EQ(t.st.HandsLost, 1);
-    EXPECT_EQ(t.st.TableBalance, 110);
+    EXPECT_EQ(t.st.bank.HandsWon, 2);
+    EXPECT_EQ(t.st.bank.HandsLost, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 110);
 }
 
 TEST(ActionsSplit, StandingOnAPairOfSplitAcesMovesToTheNextAces) {
     TableScenario t;
     t.st.rules.insurance = false;
     t.st.rules.drawToSplitAces = false;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     t.Deal(10, {"AS", "9H", "AC", "8D", "AD", "9C"});
     t.table.Split();
-    ASSERT_TRUE(t.st.HandInProgress);
+    ASSERT_TRUE(t.st.round.HandInProgress);
     t.table.Stand();  // hand 1 stays A A (12); hand 2 takes its card, A 9, and the dealer plays
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.PlayerHands->Item(2)->Count(), 2);
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.round.PlayerHands->Item(2)->Count(), 2);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
 }
 
 TEST(ActionsSplit, WithoutResplittingAcesNoHandSplitsAcesAgain) {
@@ -281,12 +281,12 @@ TEST(ActionsSplit, WithoutResplittingAcesNoHandSplitsAcesAgain) {
     // The first hand's aces are split hands' aces as much as the second's.
     t.Deal(10, {"AS", "9H", "AC", "8D", "AD", "5H"});
     t.table.Split();
-    ASSERT_EQ(t.st.CurrentHand, 1);
+    ASSERT_EQ(t.st.round.CurrentHand, 1);
     EXPECT_FALSE(t.table.PlayPossible("Ps"));
     t.table.Split();
     EXPECT_EQ(t.LastMessage(), "Sorry, House Rules don't allow resplitting of Aces.");
-    EXPECT_EQ(t.st.PlayerHands->Count(), 2);
-    EXPECT_TRUE(t.st.PlayRefused);
+    EXPECT_EQ(t.st.round.PlayerHands->Count(), 2);
+    EXPECT_TRUE(t.st.round.PlayRefused);
 }
 
 // --- hits --------------------------------------------------------------------------
@@ -297,11 +297,11 @@ TEST(ActionsHit, BeforeAGameDoesNothingAndBetweenHandsDeals) {
     EXPECT_FALSE(t.st.GameStarted);
     t.StartGame();
     t.Stack({"9S", "7H", "9C", "KD"});
-    t.st.Bet = 10;
+    t.st.round.Bet = 10;
     t.game.chips().LayBet();
     t.table.DealToPlayer();
-    EXPECT_TRUE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.PlayerHand->Count(), 2);
+    EXPECT_TRUE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.round.PlayerHand->Count(), 2);
 }
 
 struct EndingCase {
@@ -325,8 +325,8 @@ TEST_P(HitEndings, EndTheTurnAsTheTotalSays) {
     t.st.rules.sixCardWin = true;
     t.Deal(10, c.cards);
     for (int i = 0; i < c.hits; ++i) t.table.DealToPlayer();
-    EXPECT_EQ(t.st.HandInProgress, c.handInProgress) << c.name;
-    EXPECT_EQ(t.st.TableBalance, c.balance) << c.name;
+    EXPECT_EQ(t.st.round.HandInProgress, c.handInProgress) << c.name;
+    EXPECT_EQ(t.st.bank.TableBalance, c.balance) << c.name;
     EXPECT_EQ(t.LastStatus(), c.status) << c.name;
 }
 
@@ -348,17 +348,17 @@ TEST(ActionsHit, SixCardWinOnASplitHandIsPaidOnce) {
     TableScenario t;
     t.st.rules.insurance = false;
     t.st.rules.sixCardWin = true;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     // 2 2 split; hand 1: 2 A 2 2 3 (six cards, 12 hard) wins; hand 2: 2 T (12) stands; dealer T 9 = 19.
     t.Deal(10, {"2S", "TH", "2C", "9D", "AS", "2H", "2D", "3S", "3D", "TC"});
     t.table.Split();
     for (int i = 0; i < 4; ++i) t.table.DealToPlayer();
-    EXPECT_EQ(t.st.CurrentHand, 2);
+    EXPECT_EQ(t.st.round.CurrentHand, 2);
     t.table.Stand();
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.HandsWon, 1);
-    EXPECT_EQ(t.st.HandsLost, 1);
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.bank.HandsWon, 1);
+    EXPECT_EQ(t.st.bank.HandsLost, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
 }
 
 TEST(ActionsHit, BustedSplitHandLosesEvenWhenTheDealerBusts) {
@@ -369,10 +369,10 @@ TEST(ActionsHit, BustedSplitHandLosesEvenWhenTheDealerBusts) {
     t.table.Split();
     t.table.Stand();
     t.table.DealToPlayer();
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.HandsWon, 1);
-    EXPECT_EQ(t.st.HandsLost, 1);
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.bank.HandsWon, 1);
+    EXPECT_EQ(t.st.bank.HandsLost, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
 }
 
 // A six-card hand wins unless the dealer holds a BlackJack; the win is paid
@@ -397,13 +397,13 @@ TEST_P(SixCardWins, LoseOnlyToADealerBlackJack) {
     t.st.rules.sixCardWin = true;
     SetHouseRuleCode(t.st.rules, "DealerPeeks", c.peeks);  // as a rules file numbers it
     t.st.rules.noHoleCard = c.noHoleCard != 0;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     t.Deal(10, c.cards);
     for (int i = 0; i < 4; ++i) t.table.DealToPlayer();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     EXPECT_EQ(t.LastStatus(), c.status);
-    EXPECT_EQ(t.st.TableBalance, c.balance);
-    EXPECT_EQ(t.st.DealerHand->Count(), c.dealerCards);
+    EXPECT_EQ(t.st.bank.TableBalance, c.balance);
+    EXPECT_EQ(t.st.round.DealerHand->Count(), c.dealerCards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -448,19 +448,19 @@ TEST(ActionsDouble, BustedDoubleOnASplitHandLosesItsStake) {
         t.Deal(10, c.cards);
         t.table.Split();
         t.table.DoubleDown();
-        ASSERT_EQ(t.st.CurrentHand, 2) << c.name;
+        ASSERT_EQ(t.st.round.CurrentHand, 2) << c.name;
         // The ten up may hide an ace, which would give half the double back:
         // the busted double waits in the circle for the hole card.
         EXPECT_FALSE(t.table.HandSettled(1)) << c.name;
-        EXPECT_EQ(t.st.HandsLost, 0) << c.name;
+        EXPECT_EQ(t.st.bank.HandsLost, 0) << c.name;
         if (c.hitLastHand)
             t.table.DealToPlayer();
         else
             t.table.Stand();
-        EXPECT_FALSE(t.st.HandInProgress) << c.name;
-        EXPECT_EQ(t.st.TableBalance, c.balance) << c.name;
-        EXPECT_EQ(t.st.HandsWon, c.won) << c.name;
-        EXPECT_EQ(t.st.HandsLost, c.lost) << c.name;
+        EXPECT_FALSE(t.st.round.HandInProgress) << c.name;
+        EXPECT_EQ(t.st.bank.TableBalance, c.balance) << c.name;
+        EXPECT_EQ(t.st.bank.HandsWon, c.won) << c.name;
+        EXPECT_EQ(t.st.bank.HandsLost, c.lost) << c.name;
         EXPECT_EQ(t.PlayerSetting("Losses"), std::to_string(c.lost)) << c.name;
         EXPECT_EQ(t.PlayerSetting("CurrentBalance"), std::to_string(900 + c.balance)) << c.name;
     }
@@ -475,30 +475,30 @@ TEST(ActionsDouble, SixCardsReachedByADoubleWin) {
     t.Deal(10, {"2S", "9D", "3C", "TH", "2H", "2D", "AC", "2C"});
     for (int i = 0; i < 3; ++i) t.table.DealToPlayer();
     t.table.DoubleDown();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     EXPECT_EQ(t.LastStatus(), "Player Wins");
-    EXPECT_EQ(t.st.HandsWon, 1);
-    EXPECT_EQ(t.st.TableBalance, 120);
+    EXPECT_EQ(t.st.bank.HandsWon, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 120);
 }
 
 TEST(ActionsDouble, DoublesTheStakeForOneCard) {
     TableScenario t;
     t.Deal(10, {"5S", "TH", "6C", "7D", "TD"});
     t.table.DoubleDown();
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.TableBalance, 120);
-    EXPECT_EQ(t.st.HandsWon, 1);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.bank.TableBalance, 120);
+    EXPECT_EQ(t.st.bank.HandsWon, 1);
 }
 
 TEST(ActionsDouble, ForLessWithoutAPlayer) {
     TableScenario t;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     t.Deal(20, {"5S", "TH", "6C", "7D", "2D"});
-    t.st.TableBalance = 5;
+    t.st.bank.TableBalance = 5;
     t.table.DoubleDown();
-    EXPECT_EQ(t.st.PlayerHand->Count(), 3);
+    EXPECT_EQ(t.st.round.PlayerHand->Count(), 3);
     // 13 loses to 17: the 25 staked is gone.
-    EXPECT_EQ(t.st.TableBalance, 0);
+    EXPECT_EQ(t.st.bank.TableBalance, 0);
 }
 
 TEST(ActionsDouble, AsksTheBankForMoneyWhenAPlayerIsCurrent) {
@@ -507,14 +507,14 @@ TEST(ActionsDouble, AsksTheBankForMoneyWhenAPlayerIsCurrent) {
                   "[Gambler]\r\nName=Ann\r\nCurrentBalance=500\r\nCurrentStake=100\r\n");
     t.st.PlayerFile = std::make_unique<CIniManager>(t.tg.home.Path() / "Data" / "Ann.GAM");
     t.Deal(20, {"5S", "TH", "6C", "7D", "TD"});
-    t.st.TableBalance = 5;
+    t.st.bank.TableBalance = 5;
     t.Answer({true});
     t.table.DoubleDown();
     EXPECT_TRUE(
         t.view.Has("question: Attention | You don't have enough money to Double Down the full amount on "
                    "this hand.\r\nDo you want to take another 100 from your Bank Account? -> yes"));
     // 100 at the table, 20 more on the hand, then 21 wins 40 back with the 40 staked.
-    EXPECT_EQ(t.st.TableBalance, 160);
+    EXPECT_EQ(t.st.bank.TableBalance, 160);
 }
 
 TEST(ActionsDouble, BustAgainstADealerBlackJackLosesTheFirstStakeOnly) {
@@ -523,10 +523,10 @@ TEST(ActionsDouble, BustAgainstADealerBlackJackLosesTheFirstStakeOnly) {
     t.st.rules.peek = Peek::Never;
     t.Deal(10, {"6S", "AH", "6C", "KD", "KH"});
     t.table.DoubleDown();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     EXPECT_EQ(t.LastStatus(), "Player Busts");
-    EXPECT_EQ(t.st.TableBalance, 90);
-    EXPECT_EQ(t.st.HandsLost, 1);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
+    EXPECT_EQ(t.st.bank.HandsLost, 1);
 }
 
 // --- surrender ---------------------------------------------------------------------------
@@ -536,10 +536,10 @@ TEST(ActionsSurrender, GivesUpHalfTheStakeRoundedToEven) {
         TableScenario t;
         t.Deal(bet, {"TS", "TH", "6C", "7D"});
         t.table.Surrender();
-        EXPECT_FALSE(t.st.HandInProgress);
+        EXPECT_FALSE(t.st.round.HandInProgress);
         EXPECT_EQ(t.LastStatus(), "Surrendered");
-        EXPECT_EQ(t.st.HandsLost, 1);
-        EXPECT_EQ(t.st.TableBalance, 100 - bet + back) << bet;
+        EXPECT_EQ(t.st.bank.HandsLost, 1);
+        EXPECT_EQ(t.st.bank.TableBalance, 100 - bet + back) << bet;
     }
 }
 
@@ -547,12 +547,12 @@ TEST(ActionsSurrender, WithoutAHoleCardDealsTheSecondCard) {
     TableScenario t;
     t.st.rules.noHoleCard = true;
     t.st.rules.insurance = false;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     t.Deal(10, {"TS", "AH", "6C", "7D"});
     t.table.Surrender();
-    EXPECT_EQ(t.st.DealerHand->Count(), 2);
-    EXPECT_FALSE(t.st.DealerHasBlackJack);
-    EXPECT_EQ(t.st.TableBalance, 95);
+    EXPECT_EQ(t.st.round.DealerHand->Count(), 2);
+    EXPECT_FALSE(t.st.round.DealerHasBlackJack);
+    EXPECT_EQ(t.st.bank.TableBalance, 95);
 }
 
 // Late surrender saves nothing against a dealer BlackJack: the whole bet is
@@ -581,16 +581,16 @@ TEST(ActionsSurrender, AgainstADealerBlackJackLosesTheWholeBet) {
         if (c.insure) t.Answer({true, true});
         t.Deal(10, c.cards);
         t.table.Surrender();
-        EXPECT_FALSE(t.st.HandInProgress) << c.name;
-        EXPECT_TRUE(t.st.DealerHasBlackJack) << c.name;
+        EXPECT_FALSE(t.st.round.HandInProgress) << c.name;
+        EXPECT_TRUE(t.st.round.DealerHasBlackJack) << c.name;
         EXPECT_EQ(t.LastStatus(), "Dealer Wins") << c.name;
         EXPECT_FALSE(t.view.Has("status: Surrendered")) << c.name;
-        EXPECT_EQ(t.st.HandsLost, 1) << c.name;
+        EXPECT_EQ(t.st.bank.HandsLost, 1) << c.name;
         EXPECT_EQ(t.PlayerSetting("Losses"), "1") << c.name;
         EXPECT_EQ(t.PlayerSetting("Surrenders"), "0") << c.name;
         t.game.chips().RemoveBetPlayed();
-        EXPECT_EQ(t.st.TableBalance, c.balance) << c.name;
-        EXPECT_EQ(t.st.CurrentBalance, 900 + c.balance) << c.name;
+        EXPECT_EQ(t.st.bank.TableBalance, c.balance) << c.name;
+        EXPECT_EQ(t.st.bank.CurrentBalance, 900 + c.balance) << c.name;
     }
 }
 
@@ -598,7 +598,7 @@ TEST(ActionsSurrender, ShowsTheCountOnlyWhileCounting) {
     for (bool counting : {false, true}) {
         TableScenario t;
         t.st.rules.insurance = false;
-        t.st.CountingMode = counting;
+        t.st.options.CountingMode = counting;
         t.Deal(10, {"TS", "9H", "6C", "7D"});
         t.view.events.clear();
         t.table.Surrender();

@@ -25,7 +25,7 @@ const std::vector<std::string> kEighteenAgainstNine = {"TS", "9H", "8C", "7D", "
 TEST(ChangesDuringAHand, HouseRulesFromTheDialogWaitForTheNextDeal) {
     TableScenario t;
     t.Deal(5, kEighteenAgainstNine);
-    ASSERT_TRUE(t.st.HandInProgress);
+    ASSERT_TRUE(t.st.round.HandInProgress);
     {
         const SettingsChange change(t.game);
         EXPECT_TRUE(change.WaitsForNextDeal());
@@ -47,7 +47,7 @@ TEST(ChangesDuringAHand, HouseRulesFromTheDialogWaitForTheNextDeal) {
     t.Deal(5, {"TS", "9H", "8C", "7D"});
     EXPECT_TRUE(t.st.rules.noHoleCard);
     EXPECT_FALSE(t.game.waitingSettings.Waiting());
-    EXPECT_EQ(t.st.DealerHand->Count(), 1);
+    EXPECT_EQ(t.st.round.DealerHand->Count(), 1);
 }
 
 TEST(ChangesDuringAHand, BetweenHandsAChangeTakesEffectAtOnce) {
@@ -82,15 +82,15 @@ TEST(ChangesDuringAHand, ChangingBackToTheHandsRulesLeavesNothingWaiting) {
 // takes the change.
 TEST(ChangesDuringAHand, LetItRideWaitsUntilTheHandIsOver) {
     TableScenario t;
-    t.st.LetItRide = 0;
+    t.st.table.LetItRide = 0;
     t.Deal(5, kEighteenAgainstNine);
     {
         const SettingsChange change(t.game);
-        t.st.LetItRide = 1;
+        t.st.table.LetItRide = 1;
     }
-    EXPECT_EQ(t.st.LetItRide, 0);
+    EXPECT_EQ(t.st.table.LetItRide, 0);
     t.table.NewGame();
-    EXPECT_EQ(t.st.LetItRide, 1);
+    EXPECT_EQ(t.st.table.LetItRide, 1);
     EXPECT_FALSE(t.game.waitingSettings.Waiting());
 }
 
@@ -99,40 +99,40 @@ TEST(ChangesDuringAHand, LetItRideWaitsUntilTheHandIsOver) {
 // money; the next deal plays the raised bet.
 TEST(ChangesDuringAHand, ABetRefusedForTheMinimumIsRaisedWhereItLies) {
     TableScenario t;
-    t.st.LetItRide = 1;
+    t.st.table.LetItRide = 1;
     t.Deal(5, {"TS", "9H", "6C", "7D"});
     t.table.Surrender();  // 2 of the 5 stay in the circle and ride
-    ASSERT_EQ(t.st.BettedChips->TotalValue(), 2);
-    const Money money = t.st.TableBalance + 2;
+    ASSERT_EQ(t.st.round.BettedChips->TotalValue(), 2);
+    const Money money = t.st.bank.TableBalance + 2;
     t.table.NewHand();
     EXPECT_EQ(t.view.Last("advice: "), "The minimum bet at this table is $5. Please increase your bet.");
-    ASSERT_FALSE(t.st.HandInProgress);
+    ASSERT_FALSE(t.st.round.HandInProgress);
 
     t.game.chips().AdjustPlayersBet(1, 5);
-    EXPECT_EQ(t.st.Bet, 7);
-    EXPECT_EQ(t.st.BettedChips->TotalValue(), 7);
-    EXPECT_EQ(t.st.TableBalance, money - 7);
+    EXPECT_EQ(t.st.round.Bet, 7);
+    EXPECT_EQ(t.st.round.BettedChips->TotalValue(), 7);
+    EXPECT_EQ(t.st.bank.TableBalance, money - 7);
     t.game.controls().HotKeyDown(TableKey::Plus, false);
-    EXPECT_EQ(t.st.Bet, 12);
-    EXPECT_EQ(t.st.TableBalance, money - 12);
+    EXPECT_EQ(t.st.round.Bet, 12);
+    EXPECT_EQ(t.st.bank.TableBalance, money - 12);
     EXPECT_EQ(t.view.Last("bet: "), "12");
     // Taking chips off goes no lower than the minimum.
     t.game.chips().AdjustPlayersBet(2, 5);
-    EXPECT_EQ(t.st.Bet, 7);
+    EXPECT_EQ(t.st.round.Bet, 7);
     t.game.chips().AdjustPlayersBet(2, 5);
-    EXPECT_EQ(t.st.Bet, 7);
-    EXPECT_EQ(t.st.TableBalance, money - 7);
+    EXPECT_EQ(t.st.round.Bet, 7);
+    EXPECT_EQ(t.st.bank.TableBalance, money - 7);
 
     t.Stack({"TS", "9H", "8C", "7D", "5S"});
     t.table.NewHand();
-    ASSERT_TRUE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.PlayerHands->Item(1)->Bet(), 7);
-    EXPECT_EQ(t.st.TableBalance, money - 7);
+    ASSERT_TRUE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.round.PlayerHands->Item(1)->Bet(), 7);
+    EXPECT_EQ(t.st.bank.TableBalance, money - 7);
 }
 
 TEST(ChangesDuringAHand, ANewGameHidesTheLastGamesTotals) {
     TableScenario t;
-    t.st.ShowHandTotals = 1;
+    t.st.table.ShowHandTotals = 1;
     t.Deal(5, kEighteenAgainstNine);
     t.table.Stand();
     ASSERT_EQ(t.view.Last("totals shown: "), "1");

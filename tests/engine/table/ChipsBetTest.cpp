@@ -72,38 +72,38 @@ struct BetFixture : test::TableAtRest {
     BetChips& chips = t.game->chips();
 
     BetFixture() : TableAtRest(5, {}) {
-        st.Sounds = 1;
-        st.PreviousBet = 10;
+        st.table.Sounds = 1;
+        st.round.PreviousBet = 10;
     }
-    int32_t InCircle() const { return st.BettedChips ? st.BettedChips->TotalValue() : 0; }
+    int32_t InCircle() const { return st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0; }
     // Deals a hand the bet in the circle, as the round does.
     cHand* DealHand() {
-        st.HandInProgress = true;
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.PlayerHand = st.PlayerHands->Add();
-        st.PlayerHand->SetBet(st.Bet);
-        st.CurrentHand = 1;
+        st.round.HandInProgress = true;
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        st.round.PlayerHand = st.round.PlayerHands->Add();
+        st.round.PlayerHand->SetBet(st.round.Bet);
+        st.round.CurrentHand = 1;
         t.game->table().HandsDealt = true;
-        return st.PlayerHand;
+        return st.round.PlayerHand;
     }
     // The end of a settled hand: the round is over, then FinishRound.
     void EndHand(bool keepBet = false) {
-        st.HandInProgress = false;
-        if (st.BettedChips) st.ChipsLeftOnFelt = true;
-        st.BetPlaced = false;
+        st.round.HandInProgress = false;
+        if (st.round.BettedChips) st.round.ChipsLeftOnFelt = true;
+        st.round.BetPlaced = false;
         chips.FinishRound(keepBet);
     }
 };
 
 TEST_F(BetFixture, DrawingTheCircleShowsTheBetsChipsAndRecordsTheirPlaces) {
-    st.Bet = 137;
+    st.round.Bet = 137;
     chips.DrawBettedChips();
     EXPECT_EQ(view.Last("circle chips:"), " 100 25 5 5 1 1");
-    EXPECT_TRUE(st.ChipsLeftOnFelt);
-    EXPECT_FALSE(st.DrawingChips);
-    ASSERT_EQ(st.BettedChips->Count(), 6);
-    EXPECT_EQ(st.BettedChips->Item(4)->CurY, 369);  // the second 5
-    EXPECT_EQ(st.BettedChips->Item(4)->CurX, 290);
+    EXPECT_TRUE(st.round.ChipsLeftOnFelt);
+    EXPECT_FALSE(st.round.DrawingChips);
+    ASSERT_EQ(st.round.BettedChips->Count(), 6);
+    EXPECT_EQ(st.round.BettedChips->Item(4)->CurY, 369);  // the second 5
+    EXPECT_EQ(st.round.BettedChips->Item(4)->CurX, 290);
 
     chips.DrawBettedChips(true);
     EXPECT_EQ(view.Last("circle chips:"), "");
@@ -112,15 +112,15 @@ TEST_F(BetFixture, DrawingTheCircleShowsTheBetsChipsAndRecordsTheirPlaces) {
 
 TEST_F(BetFixture, CircleDuringAHandHoldsTheHandsStakesNotTheInsurance) {
     DealHand()->SetBet(10);
-    st.PlayerHands->Add()->SetBet(20);
-    st.InsuranceBet = 5;
+    st.round.PlayerHands->Add()->SetBet(20);
+    st.round.InsuranceBet = 5;
     chips.DrawBettedChips();
     EXPECT_EQ(InCircle(), 30);
     EXPECT_EQ(view.Last("circle chips:"), " 25 5");
 
     chips.DrawInsuranceChips();
     EXPECT_EQ(view.Last("insurance chips:"), " 5");
-    EXPECT_EQ(st.InsuranceChips->TotalValue(), 5);
+    EXPECT_EQ(st.round.InsuranceChips->TotalValue(), 5);
 }
 
 TEST_F(BetFixture, AdjustingTheBetKeepsToTheLimits) {
@@ -139,14 +139,14 @@ TEST_F(BetFixture, AdjustingTheBetKeepsToTheLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        st.Bet = c.bet;
-        st.TableBalance = c.balance;
-        st.BettedChips.reset();
-        st.ChipsLeftOnFelt = false;
+        st.round.Bet = c.bet;
+        st.bank.TableBalance = c.balance;
+        st.round.BettedChips.reset();
+        st.round.ChipsLeftOnFelt = false;
         chips.AdjustPlayersBet(c.direction, c.amount);
-        EXPECT_EQ(st.Bet, c.betAfter);
+        EXPECT_EQ(st.round.Bet, c.betAfter);
         EXPECT_EQ(view.Last("bet: "), std::to_string(c.betAfter));
-        EXPECT_EQ(st.TableBalance, c.balance);  // nothing leaves the table until the bet is laid
+        EXPECT_EQ(st.bank.TableBalance, c.balance);  // nothing leaves the table until the bet is laid
     }
 }
 
@@ -154,99 +154,99 @@ TEST_F(BetFixture, AdjustingCollectsChipsAndWaitsForAFinishedHandsChips) {
     chips.AdjustPlayersBet(1, 25);
     chips.AdjustPlayersBet(1, 5);
     chips.AdjustPlayersBet(2, 25);
-    EXPECT_EQ(st.Bet, 15);
-    ASSERT_TRUE(st.BettedChips);
-    EXPECT_EQ(st.BettedChips->TotalValue(), 5);
+    EXPECT_EQ(st.round.Bet, 15);
+    ASSERT_TRUE(st.round.BettedChips);
+    EXPECT_EQ(st.round.BettedChips->TotalValue(), 5);
     chips.AdjustPlayersBet(2, 1);  // no chip of 1: the bet falls all the same
-    EXPECT_EQ(st.Bet, 14);
+    EXPECT_EQ(st.round.Bet, 14);
     EXPECT_FALSE(view.HasPrefix("circle chips:"));  // shown only when laid
 
     // A finished hand's chips lie in the circle: nothing changes.
-    st.BettedChips = ChipsOf({25});
-    st.ChipsLeftOnFelt = true;
+    st.round.BettedChips = ChipsOf({25});
+    st.round.ChipsLeftOnFelt = true;
     chips.AdjustPlayersBet(1, 5);
-    EXPECT_EQ(st.Bet, 14);
+    EXPECT_EQ(st.round.Bet, 14);
     EXPECT_EQ(InCircle(), 25);
 
     // An empty circle left by a lost hand starts afresh.
-    st.BettedChips = ChipsOf({});
+    st.round.BettedChips = ChipsOf({});
     chips.AdjustPlayersBet(1, 5);
-    EXPECT_EQ(st.Bet, 19);
-    EXPECT_FALSE(st.ChipsLeftOnFelt);
+    EXPECT_EQ(st.round.Bet, 19);
+    EXPECT_FALSE(st.round.ChipsLeftOnFelt);
     EXPECT_EQ(InCircle(), 5);
 }
 
 TEST_F(BetFixture, LayingTheBetMovesItsMoneyOnce) {
     chips.LayBet();
-    EXPECT_EQ(st.TableBalance, 90);
-    EXPECT_EQ(st.CurrentBalance, 990);
+    EXPECT_EQ(st.bank.TableBalance, 90);
+    EXPECT_EQ(st.bank.CurrentBalance, 990);
     EXPECT_EQ(InCircle(), 10);
-    EXPECT_TRUE(st.BetPlaced);
-    EXPECT_TRUE(st.ChipsLeftOnFelt);
+    EXPECT_TRUE(st.round.BetPlaced);
+    EXPECT_TRUE(st.round.ChipsLeftOnFelt);
     EXPECT_EQ(view.Last("circle chips:"), " 5 5");
     EXPECT_EQ(view.Last("bal: "), "90");
     EXPECT_TRUE(view.Has("sound: \\setchips.wav"));
 
     chips.LayBet();  // laid already
-    EXPECT_EQ(st.TableBalance, 90);
-    EXPECT_EQ(st.CurrentBalance, 990);
+    EXPECT_EQ(st.bank.TableBalance, 90);
+    EXPECT_EQ(st.bank.CurrentBalance, 990);
     EXPECT_EQ(InCircle(), 10);
 }
 
 TEST_F(BetFixture, LayingMoreThanTheTableMoneyLaysWhatIsThere) {
-    st.Bet = 50;
-    st.TableBalance = 30;
+    st.round.Bet = 50;
+    st.bank.TableBalance = 30;
     chips.LayBet();
-    EXPECT_EQ(st.Bet, 30);
-    EXPECT_EQ(st.PreviousBet, 30);
+    EXPECT_EQ(st.round.Bet, 30);
+    EXPECT_EQ(st.round.PreviousBet, 30);
     EXPECT_TRUE(view.Has("bet: 30"));
-    EXPECT_EQ(st.TableBalance, 0);
-    EXPECT_EQ(st.CurrentBalance, 970);
+    EXPECT_EQ(st.bank.TableBalance, 0);
+    EXPECT_EQ(st.bank.CurrentBalance, 970);
     EXPECT_EQ(InCircle(), 30);
 
     // With nothing left on the table the bet is 0 and no chips sound.
     TestGame broke{6};
-    broke.st().Sounds = 1;
-    broke.st().Bet = 10;
+    broke.st().table.Sounds = 1;
+    broke.st().round.Bet = 10;
     broke.game->chips().LayBet();
-    EXPECT_EQ(broke.st().Bet, 0);
+    EXPECT_EQ(broke.st().round.Bet, 0);
     EXPECT_FALSE(broke.view.HasPrefix("sound: "));
-    EXPECT_FALSE(broke.st().BetPlaced);  // nothing was laid
+    EXPECT_FALSE(broke.st().round.BetPlaced);  // nothing was laid
 }
 
 TEST_F(BetFixture, LayingWaitsForAFinishedHandsChipsAndForTheHandToEnd) {
-    st.BettedChips = ChipsOf({25});
-    st.ChipsLeftOnFelt = true;
+    st.round.BettedChips = ChipsOf({25});
+    st.round.ChipsLeftOnFelt = true;
     chips.LayBet();
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
     EXPECT_EQ(InCircle(), 25);
 
-    st.BettedChips.reset();
-    st.ChipsLeftOnFelt = false;
-    st.HandInProgress = true;
+    st.round.BettedChips.reset();
+    st.round.ChipsLeftOnFelt = false;
+    st.round.HandInProgress = true;
     chips.LayBet();
-    EXPECT_EQ(st.TableBalance, 100);
-    EXPECT_FALSE(st.BetPlaced);
+    EXPECT_EQ(st.bank.TableBalance, 100);
+    EXPECT_FALSE(st.round.BetPlaced);
 }
 
 TEST_F(BetFixture, TakingTheBetBackReturnsItOnce) {
     chips.LayBet();
-    st.Bet = 10;
-    st.PreviousBet = 15;
+    st.round.Bet = 10;
+    st.round.PreviousBet = 15;
     chips.RemoveBetPlayed();
-    EXPECT_EQ(st.TableBalance, 100);
-    EXPECT_EQ(st.CurrentBalance, 1000);
-    EXPECT_EQ(st.Bet, 15);  // the bet of the hand last dealt
+    EXPECT_EQ(st.bank.TableBalance, 100);
+    EXPECT_EQ(st.bank.CurrentBalance, 1000);
+    EXPECT_EQ(st.round.Bet, 15);  // the bet of the hand last dealt
     EXPECT_EQ(view.Last("bet: "), "15");
     EXPECT_EQ(view.Last("bal: "), "100");
-    EXPECT_FALSE(st.ChipsLeftOnFelt);
-    EXPECT_FALSE(st.BetPlaced);
+    EXPECT_FALSE(st.round.ChipsLeftOnFelt);
+    EXPECT_FALSE(st.round.BetPlaced);
     EXPECT_EQ(InCircle(), 0);
 
     chips.RemoveBetPlayed();
     chips.FinishRound();
-    EXPECT_EQ(st.TableBalance, 100);
-    EXPECT_EQ(st.CurrentBalance, 1000);
+    EXPECT_EQ(st.bank.TableBalance, 100);
+    EXPECT_EQ(st.bank.CurrentBalance, 1000);
 }
 
 TEST_F(BetFixture, NoTakingBackDuringAHandOrTheDealersPlay) {
@@ -255,15 +255,15 @@ TEST_F(BetFixture, NoTakingBackDuringAHandOrTheDealersPlay) {
     chips.RemoveBetPlayed();
     EXPECT_TRUE(
         view.Has("advice: The Pit Boss doesn't like it if you try to remove your bet while a hand is in play."));
-    EXPECT_EQ(st.TableBalance, 90);
-    EXPECT_EQ(st.PlayerHand->Bet(), 10);
+    EXPECT_EQ(st.bank.TableBalance, 90);
+    EXPECT_EQ(st.round.PlayerHand->Bet(), 10);
 
-    st.HandInProgress = false;
-    st.DealerPlaying = true;
+    st.round.HandInProgress = false;
+    st.round.DealerPlaying = true;
     view.events.clear();
     chips.RemoveBetPlayed();
     EXPECT_TRUE(view.events.empty());
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_EQ(st.bank.TableBalance, 90);
 }
 
 TEST_F(BetFixture, FinishRoundSettlesTheCircleOnce) {
@@ -287,31 +287,31 @@ TEST_F(BetFixture, FinishRoundSettlesTheCircleOnce) {
         TestGame g{8};
         GameState& s = g.st();
         s.GameStarted = true;
-        s.TableMin = 5;
-        s.TableMax = 500;
-        s.Bet = s.PreviousBet = 10;
-        s.TableBalance = 100;
-        s.CurrentBalance = 1000;
-        s.LetItRide = c.letItRide;
+        s.table.TableMin = 5;
+        s.table.TableMax = 500;
+        s.round.Bet = s.round.PreviousBet = 10;
+        s.bank.TableBalance = 100;
+        s.bank.CurrentBalance = 1000;
+        s.table.LetItRide = c.letItRide;
         BetChips& bc = g.game->chips();
         bc.LayBet();
-        s.HandInProgress = true;
-        s.PlayerHands = std::make_unique<cHands>(*g.game);
-        s.PlayerHand = s.PlayerHands->Add();
-        s.PlayerHand->SetBet(s.Bet);
+        s.round.HandInProgress = true;
+        s.round.PlayerHands = std::make_unique<cHands>(*g.game);
+        s.round.PlayerHand = s.round.PlayerHands->Add();
+        s.round.PlayerHand->SetBet(s.round.Bet);
         if (c.won)
-            s.PlayerHand->Payout();
+            s.round.PlayerHand->Payout();
         else if (!c.keepBet)
-            s.PlayerHand->PayIn(1);
-        s.HandInProgress = false;
-        if (s.BettedChips) s.ChipsLeftOnFelt = true;
-        s.BetPlaced = c.keepBet;
+            s.round.PlayerHand->PayIn(1);
+        s.round.HandInProgress = false;
+        if (s.round.BettedChips) s.round.ChipsLeftOnFelt = true;
+        s.round.BetPlaced = c.keepBet;
         bc.FinishRound(c.keepBet);
         bc.FinishRound(c.keepBet);  // a second end of the same round hands nothing back
-        EXPECT_EQ(s.TableBalance, c.balanceAfter);
-        EXPECT_EQ(s.CurrentBalance, 1000 - 100 + c.balanceAfter);
-        EXPECT_EQ(s.BettedChips ? s.BettedChips->TotalValue() : 0, c.circleAfter);
-        EXPECT_EQ(s.Bet, c.betAfter);
+        EXPECT_EQ(s.bank.TableBalance, c.balanceAfter);
+        EXPECT_EQ(s.bank.CurrentBalance, 1000 - 100 + c.balanceAfter);
+        EXPECT_EQ(s.round.BettedChips ? s.round.BettedChips->TotalValue() : 0, c.circleAfter);
+        EXPECT_EQ(s.round.Bet, c.betAfter);
         EXPECT_TRUE(g.view.Has("cutcard: 0"));
     }
 }
@@ -320,29 +320,29 @@ TEST_F(BetFixture, FinishRoundLeavesTheBetDuringAHand) {
     chips.LayBet();
     DealHand();
     chips.FinishRound();
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_EQ(st.bank.TableBalance, 90);
     EXPECT_EQ(InCircle(), 10);
     EXPECT_FALSE(view.HasPrefix("advice: The Pit Boss"));
 }
 
 TEST_F(BetFixture, LetItRideBetsWhatLiesInTheCircle) {
-    st.LetItRide = 1;
+    st.table.LetItRide = 1;
     chips.LayBet();
     DealHand();
     // A surrender halves the stake; the halved chips stay in the circle.
-    st.PlayerHand->SetBet(5);
-    st.PlayerHand->PayIn(2);
+    st.round.PlayerHand->SetBet(5);
+    st.round.PlayerHand->PayIn(2);
     EndHand();
     EXPECT_EQ(InCircle(), 5);
-    EXPECT_EQ(st.Bet, 5);
+    EXPECT_EQ(st.round.Bet, 5);
     EXPECT_EQ(view.Last("bet: "), "5");
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_EQ(st.bank.TableBalance, 90);
     // Taken back later, the chips come back once.
     chips.RemoveBetPlayed();
-    EXPECT_EQ(st.TableBalance, 95);
-    EXPECT_EQ(st.CurrentBalance, 995);
+    EXPECT_EQ(st.bank.TableBalance, 95);
+    EXPECT_EQ(st.bank.CurrentBalance, 995);
     chips.RemoveBetPlayed();
-    EXPECT_EQ(st.TableBalance, 95);
+    EXPECT_EQ(st.bank.TableBalance, 95);
 }
 
 TEST_F(BetFixture, InsuranceStakeDoesNotComeBackThroughTheCircle) {
@@ -350,35 +350,35 @@ TEST_F(BetFixture, InsuranceStakeDoesNotComeBackThroughTheCircle) {
     DealHand();
     // Insurance of 5 bought and then lost; a double down redraws the circle
     // before the insurance is settled, and the hand then pushes.
-    st.InsuranceBet = 5;
-    st.TableBalance -= 5;
-    st.CurrentBalance -= 5;
-    st.PlayerHand->SetBet(20);
-    st.TableBalance -= 10;
-    st.CurrentBalance -= 10;
+    st.round.InsuranceBet = 5;
+    st.bank.TableBalance -= 5;
+    st.bank.CurrentBalance -= 5;
+    st.round.PlayerHand->SetBet(20);
+    st.bank.TableBalance -= 10;
+    st.bank.CurrentBalance -= 10;
     chips.DrawBettedChips();
-    st.InsuranceBet = 0;  // lost
+    st.round.InsuranceBet = 0;  // lost
     EndHand();
     // The doubled stake of 20 comes back; the lost insurance does not.
-    EXPECT_EQ(st.TableBalance, 95);
-    EXPECT_EQ(st.CurrentBalance, 995);
+    EXPECT_EQ(st.bank.TableBalance, 95);
+    EXPECT_EQ(st.bank.CurrentBalance, 995);
 }
 
 TEST_F(BetFixture, LeaveCardsOnTableDoesNotReturnTheStakesTwice) {
-    st.LeaveCardsOnTable = 1;
+    st.table.LeaveCardsOnTable = 1;
     chips.LayBet();
     DealHand()->Payout();
     EndHand();
-    EXPECT_EQ(st.TableBalance, 110);
+    EXPECT_EQ(st.bank.TableBalance, 110);
     // The hands stay on the felt, but their stakes came back with the chips.
-    ASSERT_EQ(st.PlayerHands->Count(), 1);
-    EXPECT_EQ(st.PlayerHand->Bet(), 0);
-    st.HandInProgress = true;
+    ASSERT_EQ(st.round.PlayerHands->Count(), 1);
+    EXPECT_EQ(st.round.PlayerHand->Bet(), 0);
+    st.round.HandInProgress = true;
     chips.DrawBettedChips();
     EXPECT_EQ(InCircle(), 0);
-    st.HandInProgress = false;
+    st.round.HandInProgress = false;
     chips.FinishRound();
-    EXPECT_EQ(st.TableBalance, 110);
+    EXPECT_EQ(st.bank.TableBalance, 110);
 }
 
 // --- the felt -------------------------------------------------------------------------------
@@ -395,56 +395,56 @@ TEST_F(BetFixture, BettingCircleClicksLayAndTakeBack) {
                           {x, in.bottom + 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        st.TableBalance = 100;
-        st.CurrentBalance = 1000;
-        st.Bet = 10;
-        st.BetPlaced = false;
-        st.BettedChips.reset();
-        st.ChipsLeftOnFelt = false;
+        st.bank.TableBalance = 100;
+        st.bank.CurrentBalance = 1000;
+        st.round.Bet = 10;
+        st.round.BetPlaced = false;
+        st.round.BettedChips.reset();
+        st.round.ChipsLeftOnFelt = false;
         chips.FeltMouseUp(c.x, c.y, MouseButton::Middle);  // neither lays nor deals
-        EXPECT_EQ(st.TableBalance, 100);
+        EXPECT_EQ(st.bank.TableBalance, 100);
         if (c.inside) {
             chips.FeltMouseUp(c.x, c.y, MouseButton::Left);
-            EXPECT_EQ(st.TableBalance, 90);
-            EXPECT_TRUE(st.BetPlaced);
+            EXPECT_EQ(st.bank.TableBalance, 90);
+            EXPECT_TRUE(st.round.BetPlaced);
         } else {
-            st.BetPlaced = true;  // laid by a key
-            st.TableBalance = 90;
-            st.BettedChips = ChipsOf({10});
-            st.ChipsLeftOnFelt = true;
+            st.round.BetPlaced = true;  // laid by a key
+            st.bank.TableBalance = 90;
+            st.round.BettedChips = ChipsOf({10});
+            st.round.ChipsLeftOnFelt = true;
         }
         chips.FeltMouseUp(c.x, c.y, MouseButton::Right);
-        EXPECT_EQ(st.TableBalance, c.inside ? 100 : 90);
+        EXPECT_EQ(st.bank.TableBalance, c.inside ? 100 : 90);
     }
 }
 
 TEST_F(BetFixture, FeltClicksWaitForTheGameTheDealerAndTheMessageWindow) {
     st.GameStarted = false;
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Left);
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
     st.GameStarted = true;
-    st.DealerPlaying = true;
+    st.round.DealerPlaying = true;
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Left);
     chips.FeltContainerMouseUp(200, 200, MouseButton::Left, 100, 50);
-    EXPECT_EQ(st.TableBalance, 100);
-    st.DealerPlaying = false;
+    EXPECT_EQ(st.bank.TableBalance, 100);
+    st.round.DealerPlaying = false;
     st.MessageShowing = true;
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Left);
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
     // The container does not wait for the message window.
     chips.FeltContainerMouseUp(187, 275, MouseButton::Left, 100, 50);
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_EQ(st.bank.TableBalance, 90);
 }
 
 TEST_F(BetFixture, CircleClickWithAFinishedHandsChipsDoesNothing) {
     t.game->table().HandsDealt = true;
-    st.BettedChips = ChipsOf({25, 5});
-    st.ChipsLeftOnFelt = true;
+    st.round.BettedChips = ChipsOf({25, 5});
+    st.round.ChipsLeftOnFelt = true;
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Left);
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
     EXPECT_EQ(InCircle(), 30);
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Right);  // taken back instead
-    EXPECT_EQ(st.TableBalance, 130);
+    EXPECT_EQ(st.bank.TableBalance, 130);
 }
 
 TEST_F(BetFixture, CircleClickDuringAHand) {
@@ -456,17 +456,17 @@ TEST_F(BetFixture, CircleClickDuringAHand) {
     hand->Add(std::move(card));
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Right);
     EXPECT_TRUE(view.HasPrefix("advice: The Pit Boss"));
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_EQ(st.bank.TableBalance, 90);
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Left);  // laid already: a click off the card
-    EXPECT_EQ(st.TableBalance, 90);
-    EXPECT_TRUE(st.HandInProgress);
+    EXPECT_EQ(st.bank.TableBalance, 90);
+    EXPECT_TRUE(st.round.HandInProgress);
 
     // A hand in progress without hands ends the hand.
-    st.PlayerHands.reset();
-    st.PlayerHand = nullptr;
+    st.round.PlayerHands.reset();
+    st.round.PlayerHand = nullptr;
     chips.FeltMouseUp(felt::kCircleX, felt::kCircleY, MouseButton::Left);
-    EXPECT_FALSE(st.HandInProgress);
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_FALSE(st.round.HandInProgress);
+    EXPECT_EQ(st.bank.TableBalance, 90);
 }
 
 TEST_F(BetFixture, PointerOverTheFelt) {
@@ -486,7 +486,7 @@ TEST_F(BetFixture, PointerOverTheFelt) {
     EXPECT_EQ(view.events.back(), "cursor: felt hand");
     chips.FeltMouseMove(172, 196);
     EXPECT_EQ(view.events.back(), "cursor: felt arrow");
-    st.HandInProgress = false;
+    st.round.HandInProgress = false;
     chips.FeltMouseMove(120, 120);
     EXPECT_EQ(view.events.back(), "cursor: felt arrow");
 }
@@ -494,9 +494,9 @@ TEST_F(BetFixture, PointerOverTheFelt) {
 TEST_F(BetFixture, RightClickOnACircleChipTakesTheBetBack) {
     chips.LayBet();
     chips.ChipImageMouseUp(MouseButton::Left);
-    EXPECT_EQ(st.TableBalance, 90);
+    EXPECT_EQ(st.bank.TableBalance, 90);
     chips.ChipImageMouseUp(MouseButton::Right);
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ using test::TestGame;
 struct ControlsFixture : test::TableAtRest {
     TableControls& controls = t.game->controls();
 
-    ControlsFixture() : TableAtRest(9, {.tableMax = 5000, .tableBalance = 2000, .bank = 5000}) { st.PreviousBet = 10; }
+    ControlsFixture() : TableAtRest(9, {.tableMax = 5000, .tableBalance = 2000, .bank = 5000}) {
+        st.round.PreviousBet = 10;
+    }
     void Press(TableKey key, bool shift = false) {
         controls.HotKeyDown(key, shift);
         controls.HotKeyUp(key, shift);
@@ -140,27 +142,27 @@ TEST_F(ControlsFixture, ChipButtonReleaseActsOnTheButtonUnderTheMouse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        st.Bet = 10;
-        st.BettedChips.reset();
-        st.ChipsLeftOnFelt = false;
+        st.round.Bet = 10;
+        st.round.BettedChips.reset();
+        st.round.ChipsLeftOnFelt = false;
         controls.ChipAreaMouseDown(c.downX, c.downY, c.down);
         controls.ChipAreaMouseUp(c.upX, c.upY, c.up, false);
-        EXPECT_EQ(st.Bet, c.betAfter);
+        EXPECT_EQ(st.round.Bet, c.betAfter);
         for (int32_t i = 1; i <= 5; ++i) EXPECT_EQ(controls.BetButtonState(i), 0);
     }
     // Right click on 25 from a bet of 50.
-    st.Bet = 50;
+    st.round.Bet = 50;
     controls.ChipAreaMouseDown(150, 20, MouseButton::Right);
     controls.ChipAreaMouseUp(150, 20, MouseButton::Right, false);
-    EXPECT_EQ(st.Bet, 25);
+    EXPECT_EQ(st.round.Bet, 25);
 }
 
 TEST_F(ControlsFixture, ChipButtonsDoNothingWhileTheDealerPlays) {
-    st.DealerPlaying = true;
+    st.round.DealerPlaying = true;
     controls.ChipAreaMouseDown(150, 20, MouseButton::Left);
     controls.ChipAreaMouseUp(150, 20, MouseButton::Left, false);
     controls.BetButtonUp(3, false, MouseButton::Left);
-    EXPECT_EQ(st.Bet, 10);
+    EXPECT_EQ(st.round.Bet, 10);
 }
 
 TEST_F(ControlsFixture, ActionReleaseActsOnTheButtonUnderTheMouse) {
@@ -168,92 +170,92 @@ TEST_F(ControlsFixture, ActionReleaseActsOnTheButtonUnderTheMouse) {
     // advisor, so it shows whether the release reached a button.
     controls.ActionAreaMouseDown(30, 20, MouseButton::Left);       // Hit
     controls.ActionAreaMouseUp(212, 50, MouseButton::Left, true);  // off every button
-    EXPECT_FALSE(st.SkipAdviceOnce);
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
     controls.ActionAreaMouseDown(30, 20, MouseButton::Left);       // Hit
     controls.ActionAreaMouseUp(150, 20, MouseButton::Left, true);  // released on Stand
-    EXPECT_TRUE(st.SkipAdviceOnce);
+    EXPECT_TRUE(st.round.SkipAdviceOnce);
     EXPECT_EQ(view.Last("buttons cleared: "), "action");
 }
 
 TEST_F(ControlsFixture, ShiftedReleaseSkipsTheAdvisorExceptInLoggingMode) {
     controls.ActionButtonUp(2, false);
-    EXPECT_FALSE(st.SkipAdviceOnce);
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
     controls.ActionButtonUp(2, true);
-    EXPECT_TRUE(st.SkipAdviceOnce);
+    EXPECT_TRUE(st.round.SkipAdviceOnce);
     controls.ActionButtonUp(2, false);
-    EXPECT_TRUE(st.SkipAdviceOnce);  // stays until a play uses it
-    st.LoggingMode = true;
+    EXPECT_TRUE(st.round.SkipAdviceOnce);  // stays until a play uses it
+    st.options.LoggingMode = true;
     controls.ActionButtonUp(2, true);
-    EXPECT_FALSE(st.SkipAdviceOnce);
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
 
-    st.LoggingMode = false;
-    st.SkipAdviceOnce = false;
+    st.options.LoggingMode = false;
+    st.round.SkipAdviceOnce = false;
     Press(TableKey::S, true);
-    EXPECT_TRUE(st.SkipAdviceOnce);
+    EXPECT_TRUE(st.round.SkipAdviceOnce);
 }
 
 // --- keys ------------------------------------------------------------------------------------
 
 TEST_F(ControlsFixture, BetKeys) {
     Press(TableKey::Plus);
-    EXPECT_EQ(st.Bet, 15);
-    ASSERT_TRUE(st.BettedChips);
+    EXPECT_EQ(st.round.Bet, 15);
+    ASSERT_TRUE(st.round.BettedChips);
     Press(TableKey::NumPadPlus);
-    EXPECT_EQ(st.Bet, 20);
+    EXPECT_EQ(st.round.Bet, 20);
     Press(TableKey::Minus);
-    EXPECT_EQ(st.Bet, 15);
+    EXPECT_EQ(st.round.Bet, 15);
     controls.HotKeyDown(static_cast<TableKey>(109), false);  // numeric-pad minus by its key code
-    EXPECT_EQ(st.Bet, 10);
+    EXPECT_EQ(st.round.Bet, 10);
 
     Press(TableKey::B);
-    EXPECT_EQ(st.TableBalance, 1990);
-    EXPECT_TRUE(st.BetPlaced);
+    EXPECT_EQ(st.bank.TableBalance, 1990);
+    EXPECT_TRUE(st.round.BetPlaced);
     Press(TableKey::B);  // laid already
-    EXPECT_EQ(st.TableBalance, 1990);
+    EXPECT_EQ(st.bank.TableBalance, 1990);
     Press(TableKey::Plus);  // the laid chips are in the circle
-    EXPECT_EQ(st.Bet, 10);
+    EXPECT_EQ(st.round.Bet, 10);
 
     Press(TableKey::V);
-    EXPECT_EQ(st.TableBalance, 2000);
-    EXPECT_FALSE(st.BetPlaced);
+    EXPECT_EQ(st.bank.TableBalance, 2000);
+    EXPECT_FALSE(st.round.BetPlaced);
 
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     Press(TableKey::Plus);
     Press(TableKey::Minus);
-    EXPECT_EQ(st.Bet, 10);
-    st.BettedChips = std::make_unique<cChips>();
-    st.BettedChips->Add()->Value = 10;
-    st.ChipsLeftOnFelt = true;
+    EXPECT_EQ(st.round.Bet, 10);
+    st.round.BettedChips = std::make_unique<cChips>();
+    st.round.BettedChips->Add()->Value = 10;
+    st.round.ChipsLeftOnFelt = true;
     Press(TableKey::V);
-    EXPECT_EQ(st.TableBalance, 2000);
+    EXPECT_EQ(st.bank.TableBalance, 2000);
     EXPECT_FALSE(view.HasPrefix("advice: The Pit Boss"));  // V does not even try
 }
 
 TEST_F(ControlsFixture, LayKeyWaitsForAGameAndForAFinishedHandsChips) {
     st.GameStarted = false;
     Press(TableKey::B);
-    EXPECT_EQ(st.TableBalance, 2000);
+    EXPECT_EQ(st.bank.TableBalance, 2000);
     st.GameStarted = true;
     t.game->table().HandsDealt = true;
-    st.BettedChips = std::make_unique<cChips>();
-    st.BettedChips->Add()->Value = 25;
-    st.ChipsLeftOnFelt = true;
+    st.round.BettedChips = std::make_unique<cChips>();
+    st.round.BettedChips->Add()->Value = 25;
+    st.round.ChipsLeftOnFelt = true;
     Press(TableKey::B);
-    EXPECT_EQ(st.TableBalance, 2000);
-    EXPECT_EQ(st.BettedChips->TotalValue(), 25);
+    EXPECT_EQ(st.bank.TableBalance, 2000);
+    EXPECT_EQ(st.round.BettedChips->TotalValue(), 25);
 }
 
 TEST_F(ControlsFixture, SideBetKeys) {
     st.rules.sideBet = SideBet::SuperSevens;
     Press(TableKey::Left);
-    EXPECT_EQ(st.SideBetAmount, 1);
+    EXPECT_EQ(st.round.SideBetAmount, 1);
     Press(TableKey::Period);
-    EXPECT_EQ(st.SideBetAmount, 0);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
     Press(TableKey::Comma);
-    EXPECT_EQ(st.SideBetAmount, 1);
+    EXPECT_EQ(st.round.SideBetAmount, 1);
     Press(TableKey::Right);
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 2000);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 2000);
 
     SideBets& sideBets = t.game->sideBets();
     Press(TableKey::O);  // not with Super Sevens
@@ -262,18 +264,18 @@ TEST_F(ControlsFixture, SideBetKeys) {
     Press(TableKey::O);
     EXPECT_EQ(sideBets.OverUnderTag(), 1);
     EXPECT_EQ(view.Last("ou marker: "), "83 18");
-    EXPECT_EQ(st.SideBetAmount, 0);  // the choice alone
+    EXPECT_EQ(st.round.SideBetAmount, 0);  // the choice alone
     Press(TableKey::U);
     EXPECT_EQ(sideBets.OverUnderTag(), 2);
     EXPECT_EQ(view.Last("ou marker: "), "83 65");
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     Press(TableKey::O);
     EXPECT_EQ(sideBets.OverUnderTag(), 2);
 }
 
 TEST_F(ControlsFixture, EveryKeyWishesLuckAndNoneActsWhileTheDealerPlays) {
     st.rules.sideBet = SideBet::SuperSevens;
-    st.DealerPlaying = true;
+    st.round.DealerPlaying = true;
     const TableKey keys[] = {TableKey::H,     TableKey::S, TableKey::D,    TableKey::P,     TableKey::R,
                              TableKey::B,     TableKey::V, TableKey::Plus, TableKey::Minus, TableKey::Left,
                              TableKey::Right, TableKey::O, TableKey::U,    TableKey::Escape};
@@ -282,10 +284,10 @@ TEST_F(ControlsFixture, EveryKeyWishesLuckAndNoneActsWhileTheDealerPlays) {
         Press(key, true);
         EXPECT_EQ(view.events, std::vector<std::string>{"advice: Good Luck..."}) << static_cast<int>(key);
     }
-    EXPECT_FALSE(st.SkipAdviceOnce);
-    EXPECT_EQ(st.Bet, 10);
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 2000);
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
+    EXPECT_EQ(st.round.Bet, 10);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 2000);
 }
 
 TEST_F(ControlsFixture, ActionKeysPressOnKeyDownAndActOnceOnKeyUp) {
@@ -309,20 +311,20 @@ TEST_F(ControlsFixture, ActionKeysPressOnKeyDownAndActOnceOnKeyUp) {
 TEST_F(ControlsFixture, KeyUpWithoutItsKeyDownDoesNotAct) {
     // The shifted release would switch the advisor off for the next play if
     // it reached the button.
-    st.SkipAdviceOnce = false;
-    st.LoggingMode = false;
+    st.round.SkipAdviceOnce = false;
+    st.options.LoggingMode = false;
     controls.HotKeyUp(TableKey::S, false);
     controls.HotKeyDown(TableKey::H, false);
     controls.HotKeyUp(TableKey::S, false);  // a different key
     EXPECT_EQ(controls.ActionButtonState(1), TableControls::kPressed);
-    EXPECT_FALSE(st.SkipAdviceOnce);
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
 }
 
 // --- the actions behind the buttons (through the round) ----------------------------------
 
 struct ControlsActionFixture : ControlsFixture {
     ControlsActionFixture() {
-        st.Sounds = 0;
+        st.table.Sounds = 0;
         st.rules.maxSplits = 3;
         st.rules.splitByValue = false;
         st.rules.surrender = false;                  // never
@@ -333,16 +335,16 @@ struct ControlsActionFixture : ControlsFixture {
         st.rules.drawToSplitAces = true;
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(1);
-        st.DealerHand = std::make_unique<cHand>(*t.game);
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.PlayerHand = st.PlayerHands->Add();
-        st.CurrentHand = 1;
-        st.HandInProgress = true;
-        st.BetPlaced = true;
+        st.round.DealerHand = std::make_unique<cHand>(*t.game);
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        st.round.PlayerHand = st.round.PlayerHands->Add();
+        st.round.CurrentHand = 1;
+        st.round.HandInProgress = true;
+        st.round.BetPlaced = true;
         for (auto card : {cCard::Make(2, 1), cCard::Make(3, 2), cCard::Make(2, 3)}) {
-            card.CurX = 30 + 12 * st.PlayerHand->Count();
+            card.CurX = 30 + 12 * st.round.PlayerHand->Count();
             card.CurY = 200;
-            st.PlayerHand->Add(std::make_unique<cCard>(card));
+            st.round.PlayerHand->Add(std::make_unique<cCard>(card));
         }
         view.events.clear();
     }
@@ -357,8 +359,8 @@ TEST_F(ControlsActionFixture, EachActionKeyReachesItsAction) {
     EXPECT_TRUE(view.Has("message: House Rules do not allow Surrendering."));
     st.Shoe->Stack({{5, 4}});
     Press(TableKey::H);
-    ASSERT_EQ(st.PlayerHand->Count(), 4);
-    EXPECT_EQ(st.PlayerHand->Item(4)->FaceValue, 5);
+    ASSERT_EQ(st.round.PlayerHand->Count(), 4);
+    EXPECT_EQ(st.round.PlayerHand->Item(4)->FaceValue, 5);
 }
 
 TEST_F(ControlsActionFixture, AutoRepeatedPressesActOnce) {
@@ -371,7 +373,7 @@ TEST_F(ControlsActionFixture, AutoRepeatedPressesActOnce) {
 }
 
 TEST_F(ControlsActionFixture, ActionButtonsBetweenHands) {
-    st.HandInProgress = false;
+    st.round.HandInProgress = false;
     controls.ActionButtonUp(3, false);
     controls.ActionButtonUp(4, false);
     controls.ActionButtonUp(5, false);
@@ -379,32 +381,32 @@ TEST_F(ControlsActionFixture, ActionButtonsBetweenHands) {
     EXPECT_FALSE(view.HasPrefix("message: "));
     EXPECT_FALSE(view.HasPrefix("status: "));
     // Hit between hands deals a new hand, which wants a bet first.
-    st.BetPlaced = false;
-    st.BettedChips.reset();
-    st.ChipsLeftOnFelt = false;
+    st.round.BetPlaced = false;
+    st.round.BettedChips.reset();
+    st.round.ChipsLeftOnFelt = false;
     controls.ActionButtonUp(1, false);
     EXPECT_TRUE(view.Has("status: Bets Please..."));
 }
 
 TEST_F(ControlsActionFixture, CardClicksHitAndStand) {
-    st.DealerHand = std::make_unique<cHand>(*t.game);  // no dealer cards: Stand goes straight to the end
+    st.round.DealerHand = std::make_unique<cHand>(*t.game);  // no dealer cards: Stand goes straight to the end
     // The current hand's last card lies at (54, 200).
     st.Shoe->Stack({{5, 4}});
     t.game->chips().FeltMouseUp(60, 210, MouseButton::Left);
-    ASSERT_EQ(st.PlayerHand->Count(), 4);
+    ASSERT_EQ(st.round.PlayerHand->Count(), 4);
     // The container's card test uses felt pixels: the felt at (100, 40).
-    const cCard* last = st.PlayerHand->Item(4);
+    const cCard* last = st.round.PlayerHand->Item(4);
     st.Shoe->Stack({{2, 4}});
     t.game->chips().FeltContainerMouseUp(last->CurX + 100, last->CurY + 40, MouseButton::Left, 100, 40);
-    EXPECT_EQ(st.PlayerHand->Count(), 5);
+    EXPECT_EQ(st.round.PlayerHand->Count(), 5);
     // Off the card the click does nothing; a right click on it stands.
     t.game->chips().FeltMouseUp(10, 10, MouseButton::Left);
-    EXPECT_EQ(st.PlayerHand->Count(), 5);
+    EXPECT_EQ(st.round.PlayerHand->Count(), 5);
     view.events.clear();
-    const cCard* fifth = st.PlayerHand->Item(5);
+    const cCard* fifth = st.round.PlayerHand->Item(5);
     t.game->chips().FeltMouseUp(fifth->CurX + 71, fifth->CurY + 96, MouseButton::Right);
     EXPECT_TRUE(view.Has("cutcard: 0"));  // the dealer's play ended the round
-    EXPECT_EQ(st.PlayerHand->Count(), 5);
+    EXPECT_EQ(st.round.PlayerHand->Count(), 5);
 }
 
 }  // namespace

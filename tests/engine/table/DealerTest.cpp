@@ -33,17 +33,17 @@ TEST_P(Settlement, FollowsTheFirstMatchingRow) {
     const SettlementCase& c = GetParam();
     TableScenario t;
     t.st.rules.insurance = false;
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.LeaveCardsOnTable = 1;
     c.rules(t.st);
     t.Deal(10, c.cards);
     for (int i = 0; i < c.hits; ++i) t.table.DealToPlayer();
-    if (t.st.HandInProgress) t.table.Stand();
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_FALSE(t.st.DealerPlaying);
+    if (t.st.round.HandInProgress) t.table.Stand();
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_FALSE(t.st.round.DealerPlaying);
     EXPECT_EQ(t.LastStatus(), c.status) << c.name;
-    EXPECT_EQ(t.st.DealerHand->Count(), c.dealerCards) << c.name;
+    EXPECT_EQ(t.st.round.DealerHand->Count(), c.dealerCards) << c.name;
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, c.balance) << c.name;
+    EXPECT_EQ(t.st.bank.TableBalance, c.balance) << c.name;
 }
 
 auto Rules(std::function<void(GameState&)> f) { return f; }
@@ -104,10 +104,10 @@ TEST(DealerBlackJack, SplitHandsWithAHoleCardLoseTheFirstStakeOnly) {
     t.table.Split();
     t.table.Stand();
     t.table.Stand();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, 90);
-    EXPECT_EQ(t.st.HandsLost, 2);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
+    EXPECT_EQ(t.st.bank.HandsLost, 2);
 }
 
 TEST(DealerBlackJack, DoubledFirstHandLosesItsBet) {
@@ -116,9 +116,9 @@ TEST(DealerBlackJack, DoubledFirstHandLosesItsBet) {
     t.st.rules.peek = Peek::Never;
     t.Deal(10, {"5S", "AH", "6C", "KD", "8H"});
     t.table.DoubleDown();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, 90);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
 }
 
 TEST(DealerBlackJack, WithoutAHoleCardEverySplitHandLoses) {
@@ -130,38 +130,38 @@ TEST(DealerBlackJack, WithoutAHoleCardEverySplitHandLoses) {
     t.table.Split();
     t.table.Stand();
     t.table.Stand();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, 80);
+    EXPECT_EQ(t.st.bank.TableBalance, 80);
 }
 
 TEST(DealerPush, SinglePushKeepsTheBetButADoubledPushHandsItBack) {
     TableScenario t;
     t.Deal(10, {"TS", "TH", "8C", "8D"});
     t.table.Stand();
-    EXPECT_TRUE(t.st.BetPlaced);
-    EXPECT_TRUE(t.st.ChipsLeftOnFelt);
-    EXPECT_EQ(t.st.TableBalance, 90);
+    EXPECT_TRUE(t.st.round.BetPlaced);
+    EXPECT_TRUE(t.st.round.ChipsLeftOnFelt);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
 
     TableScenario d;
     d.Deal(10, {"5S", "TH", "4C", "9D", "TC"});
     d.table.DoubleDown();
     EXPECT_EQ(d.LastStatus(), "Push");
-    EXPECT_FALSE(d.st.BetPlaced);
-    EXPECT_EQ(d.st.TableBalance, 100);
+    EXPECT_FALSE(d.st.round.BetPlaced);
+    EXPECT_EQ(d.st.bank.TableBalance, 100);
 }
 
 TEST(DealerPlay, SeveralHandsAreSettledWithAPauseBetween) {
     TableScenario t;
-    t.st.LongPause = 500;
-    t.st.MediumPause = 250;
+    t.st.table.LongPause = 500;
+    t.st.table.MediumPause = 250;
     t.Deal(10, {"8S", "TH", "8C", "9D", "2H", "3S"});
     t.table.Split();
     t.table.Stand();
     t.view.events.clear();
     t.table.Stand();
     EXPECT_EQ(t.view.CountOf("pause: 1500"), 1);
-    EXPECT_FALSE(t.st.DealerPlaying);
+    EXPECT_FALSE(t.st.round.DealerPlaying);
 }
 
 }  // namespace

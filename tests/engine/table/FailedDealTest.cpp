@@ -29,7 +29,7 @@ struct PlayerTable {
         t.game.controls().HotKeyDown(TableKey::H, false);
         t.game.controls().HotKeyUp(TableKey::H, false);
     }
-    Money CircleValue() const { return t.st.BettedChips ? t.st.BettedChips->TotalValue() : 0; }
+    Money CircleValue() const { return t.st.round.BettedChips ? t.st.round.BettedChips->TotalValue() : 0; }
 };
 
 TEST(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
@@ -50,10 +50,10 @@ TEST(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
         t.st.rules.sideBet = c.superSevens ? SideBet::SuperSevens : SideBet::Off;
         if (c.superSevens) t.game.sideBets().SideBet_Up();
         const Money sideBet = c.superSevens ? 1 : 0;
-        t.st.Bet = 25;
+        t.st.round.Bet = 25;
         t.game.chips().LayBet();
-        ASSERT_TRUE(t.st.BetPlaced) << c.what;
-        ASSERT_EQ(t.st.TableBalance, 100 - 25 - sideBet) << c.what;
+        ASSERT_TRUE(t.st.round.BetPlaced) << c.what;
+        ASSERT_EQ(t.st.bank.TableBalance, 100 - 25 - sideBet) << c.what;
         t.Stack({"9H", "7D", "8C", "TS"});
 
         t.tg.cards.dealt = 0;
@@ -65,32 +65,32 @@ TEST(FailedDeal, TheRoundIsUndoneAndTheBetGivenBack) {
         EXPECT_NE(t.tg.errors.reports[0].find("Module cDeck.Deal."), std::string::npos) << t.tg.errors.reports[0];
         EXPECT_NE(t.tg.errors.reports[0].find("the card surface is gone"), std::string::npos) << c.what;
         // The money is as before the bet was laid, on the table and in the file.
-        EXPECT_EQ(t.st.TableBalance, 100) << c.what;
-        EXPECT_EQ(t.st.CurrentBalance, 1000) << c.what;
+        EXPECT_EQ(t.st.bank.TableBalance, 100) << c.what;
+        EXPECT_EQ(t.st.bank.CurrentBalance, 1000) << c.what;
         EXPECT_EQ(f.FileBalance(), 1000) << c.what;
         EXPECT_EQ(f.CircleValue(), 0) << c.what;
-        EXPECT_EQ(t.st.SideBetAmount, 0) << c.what;
+        EXPECT_EQ(t.st.round.SideBetAmount, 0) << c.what;
         // No round in play; the table waits for a bet.
-        EXPECT_FALSE(t.st.HandInProgress) << c.what;
-        EXPECT_FALSE(t.st.BetPlaced) << c.what;
-        EXPECT_FALSE(t.st.DealerPlaying) << c.what;
-        EXPECT_EQ(t.st.PlayerHands ? t.st.PlayerHands->Count() : 0, 0) << c.what;
-        EXPECT_EQ(t.st.DealerHand ? t.st.DealerHand->Count() : 0, 0) << c.what;
+        EXPECT_FALSE(t.st.round.HandInProgress) << c.what;
+        EXPECT_FALSE(t.st.round.BetPlaced) << c.what;
+        EXPECT_FALSE(t.st.round.DealerPlaying) << c.what;
+        EXPECT_EQ(t.st.round.PlayerHands ? t.st.round.PlayerHands->Count() : 0, 0) << c.what;
+        EXPECT_EQ(t.st.round.DealerHand ? t.st.round.DealerHand->Count() : 0, 0) << c.what;
         EXPECT_EQ(t.LastStatus(), "Bets Please...") << c.what;
-        EXPECT_EQ(t.st.Bet, 25) << c.what;
+        EXPECT_EQ(t.st.round.Bet, 25) << c.what;
 
         // The next bet and deal play as any other.
         t.tg.cards.dealsBeforeFailure = -1;
         t.game.chips().LayBet();
-        EXPECT_EQ(t.st.TableBalance, 75) << c.what;
+        EXPECT_EQ(t.st.bank.TableBalance, 75) << c.what;
         t.Stack({"9H", "7D", "8C", "TS"});
         f.PressDeal();
         EXPECT_EQ(t.tg.errors.reports.size(), 1u) << c.what;
-        EXPECT_TRUE(t.st.HandInProgress) << c.what;
-        ASSERT_TRUE(t.st.PlayerHand) << c.what;
-        EXPECT_EQ(t.st.PlayerHand->Count(), 2) << c.what;
-        EXPECT_EQ(t.st.PlayerHand->Bet(), 25) << c.what;
-        EXPECT_EQ(t.st.DealerHand->Count(), 2) << c.what;
+        EXPECT_TRUE(t.st.round.HandInProgress) << c.what;
+        ASSERT_TRUE(t.st.round.PlayerHand) << c.what;
+        EXPECT_EQ(t.st.round.PlayerHand->Count(), 2) << c.what;
+        EXPECT_EQ(t.st.round.PlayerHand->Bet(), 25) << c.what;
+        EXPECT_EQ(t.st.round.DealerHand->Count(), 2) << c.what;
         EXPECT_EQ(f.FileBalance(), 975) << c.what;
     }
 }
@@ -101,20 +101,20 @@ TEST(FailedDeal, AFailedHitEndsTheCommandAndTheHandGoesOn) {
     PlayerTable f;
     TableScenario& t = f.t;
     t.Deal(10, {"9H", "7D", "3C", "TS", "5D", "2C"});
-    ASSERT_TRUE(t.st.HandInProgress);
+    ASSERT_TRUE(t.st.round.HandInProgress);
     t.tg.cards.dealt = 0;
     t.tg.cards.dealsBeforeFailure = 0;
     f.PressDeal();
     ASSERT_EQ(t.tg.errors.reports.size(), 1u);
     EXPECT_NE(t.tg.errors.reports[0].find("Module cDeck.Deal."), std::string::npos) << t.tg.errors.reports[0];
-    EXPECT_TRUE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.PlayerHand->Count(), 2);
-    EXPECT_EQ(t.st.TableBalance, 90);
+    EXPECT_TRUE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.round.PlayerHand->Count(), 2);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
 
     t.tg.cards.dealsBeforeFailure = -1;
     f.PressDeal();
     EXPECT_EQ(t.tg.errors.reports.size(), 1u);
-    EXPECT_EQ(t.st.PlayerHand->Count(), 3);
+    EXPECT_EQ(t.st.round.PlayerHand->Count(), 3);
 }
 
 }  // namespace

@@ -87,11 +87,11 @@ struct SplitBustBeforeTheReveal {
 
     std::string State() {
         GameState& st = t.st;
-        std::string s = "table " + std::to_string(st.TableBalance) + " won/lost " + std::to_string(st.HandsWon) + "/" +
-                        std::to_string(st.HandsLost) + " circle " +
-                        std::to_string(st.BettedChips ? st.BettedChips->TotalValue() : 0) + " hand " +
-                        std::to_string(st.CurrentHand);
-        for (const auto& h : st.PlayerHands->Hands()) s += " bet " + std::to_string(h->Bet());
+        std::string s = "table " + std::to_string(st.bank.TableBalance) + " won/lost " +
+                        std::to_string(st.bank.HandsWon) + "/" + std::to_string(st.bank.HandsLost) + " circle " +
+                        std::to_string(st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0) + " hand " +
+                        std::to_string(st.round.CurrentHand);
+        for (const auto& h : st.round.PlayerHands->Hands()) s += " bet " + std::to_string(h->Bet());
         return s;
     }
 };
@@ -109,11 +109,11 @@ TEST(HoleCardSecrecy, ASplitHandBustingShowsNothingOfTheHoleCard) {
     // and the 18 wins.
     ace.t.table.Stand();
     seven.t.table.Stand();
-    EXPECT_EQ(ace.t.st.TableBalance, 95);
-    EXPECT_EQ(ace.t.st.HandsLost, 2);
-    EXPECT_EQ(seven.t.st.TableBalance, 95);
-    EXPECT_EQ(seven.t.st.HandsWon, 1);
-    EXPECT_EQ(seven.t.st.HandsLost, 1);
+    EXPECT_EQ(ace.t.st.bank.TableBalance, 95);
+    EXPECT_EQ(ace.t.st.bank.HandsLost, 2);
+    EXPECT_EQ(seven.t.st.bank.TableBalance, 95);
+    EXPECT_EQ(seven.t.st.bank.HandsWon, 1);
+    EXPECT_EQ(seven.t.st.bank.HandsLost, 1);
 }
 
 // --- random rules and play -----------------------------------------------------------
@@ -124,13 +124,13 @@ int64_t RoundsWanted() {
 }
 
 void RandomRules(GameState& s, RandomSource& dice) {
-    s.NumDecks = static_cast<int16_t>(Pick(dice, 6));
+    s.table.NumDecks = static_cast<int16_t>(Pick(dice, 6));
     RandomHouseRules(s, dice);
     s.rules.noHoleCard = false;  // a hole card to keep secret
-    s.LeaveCardsOnTable = static_cast<int16_t>(Pick(dice, 2) - 1);
-    s.LetItRide = static_cast<int16_t>(Pick(dice, 4) == 1);
-    s.CountingMode = Pick(dice, 2) == 1;
-    s.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    s.table.LeaveCardsOnTable = static_cast<int16_t>(Pick(dice, 2) - 1);
+    s.table.LetItRide = static_cast<int16_t>(Pick(dice, 4) == 1);
+    s.options.CountingMode = Pick(dice, 2) == 1;
+    s.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
 }
 
 // The cards of a round: the stacked ones in the order they leave the shoe,
@@ -146,12 +146,12 @@ struct RoundCards {
 // to "is it a BlackJack?".
 std::optional<RoundCards> DealRound(const GameState& s, RandomSource& dice) {
     std::vector<std::string> shoe;
-    for (int d = 0; d < s.NumDecks; ++d)
+    for (int d = 0; d < s.table.NumDecks; ++d)
         for (int suit = 0; suit < 4; ++suit)
             for (int rank = 0; rank < 13; ++rank) shoe.push_back(std::string{kRanks[rank], kSuits[suit]});
     for (size_t i = shoe.size() - 1; i > 0; --i)
         std::swap(shoe[i], shoe[static_cast<size_t>(Pick(dice, static_cast<int32_t>(i + 1)) - 1)]);
-    const size_t stackedCount = s.NumDecks == 1 ? 44 : 60;
+    const size_t stackedCount = s.table.NumDecks == 1 ? 44 : 60;
     auto bringTo = [&](size_t place, auto wanted) {
         for (size_t i = place + 1; i < shoe.size(); ++i)
             if (wanted(shoe[i])) return std::swap(shoe[place], shoe[i]);
@@ -188,13 +188,13 @@ struct Side {
         GameState& st = t.st;
         t.tg.random = Mt64RandomSource(shoeSeed);
         t.table.NewGame();
-        st.TableBalance = 1000;
-        st.CurrentBalance = 1000;
+        st.bank.TableBalance = 1000;
+        st.bank.CurrentBalance = 1000;
         t.view.events.clear();
         t.view.answers = answers;
         if (sideBet) t.game.sideBets().SideBet_Up();
         t.Deal(bet, cards);
-        for (size_t a = 0; a < actions.size() && st.HandInProgress; ++a) {
+        for (size_t a = 0; a < actions.size() && st.round.HandInProgress; ++a) {
             switch (actions[a]) {
                 case 1:
                     t.table.DealToPlayer();
@@ -216,9 +216,9 @@ struct Side {
     }
     int32_t CardsOnTable() const {
         int32_t n = 0;
-        if (t.st.PlayerHands)
-            for (const auto& h : t.st.PlayerHands->Hands()) n += h->Count();
-        if (t.st.DealerHand) n += t.st.DealerHand->Count();
+        if (t.st.round.PlayerHands)
+            for (const auto& h : t.st.round.PlayerHands->Hands()) n += h->Count();
+        if (t.st.round.DealerHand) n += t.st.round.DealerHand->Count();
         return n;
     }
 };
@@ -272,7 +272,7 @@ TEST(HoleCardSecrecy, NothingShownBeforeTheDealersTurnDependsOnTheHoleCard) {
                 bust |= line == "status: Player Busts";
             }
             splitBustsBeforeTheReveal += split && bust;
-            holeCardMattered += a.t.st.TableBalance != b.t.st.TableBalance;
+            holeCardMattered += a.t.st.bank.TableBalance != b.t.st.bank.TableBalance;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -94,45 +94,47 @@ struct Property {
 
     void RandomRules() {
         GameState& s = st();
-        s.NumDecks = static_cast<int16_t>(Pick(dice, 6));
+        s.table.NumDecks = static_cast<int16_t>(Pick(dice, 6));
         const char* points[] = {"After Every Round", "1/2 Cards Remaining", "1/4 Cards Remaining",
                                 "1/8 Cards Remaining", "0 Cards Remaining"};
-        s.ShufflePointText = points[Pick(dice, 5) - 1];
+        s.table.ShufflePointText = points[Pick(dice, 5) - 1];
         RandomHouseRules(s, dice);
         // Options: the exact checks need the cards of a finished round, so
         // most games leave them on the table.
-        s.LeaveCardsOnTable = static_cast<int16_t>(Pick(dice, 4) != 1);
-        s.LetItRide = static_cast<int16_t>(Pick(dice, 4) == 1);
-        s.TableMin = 5;
-        s.TableMax = 500;
-        s.BetIncrement = 5;
-        s.Sounds = 1;  // a rebuilt shoe shows by its shuffle sound
-        s.CountingMode = true;
-        s.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
-        s.StartCount = static_cast<int16_t>(Pick(dice, 3) - 2);
+        s.table.LeaveCardsOnTable = static_cast<int16_t>(Pick(dice, 4) != 1);
+        s.table.LetItRide = static_cast<int16_t>(Pick(dice, 4) == 1);
+        s.table.TableMin = 5;
+        s.table.TableMax = 500;
+        s.table.BetIncrement = 5;
+        s.table.Sounds = 1;  // a rebuilt shoe shows by its shuffle sound
+        s.options.CountingMode = true;
+        s.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+        s.options.StartCount = static_cast<int16_t>(Pick(dice, 3) - 2);
     }
 
     int64_t Circle() {
         GameState& s = st();
-        if (s.HandInProgress) {
+        if (s.round.HandInProgress) {
             int64_t sum = 0;
-            if (s.PlayerHands)
-                for (const auto& h : s.PlayerHands->Hands()) sum += h->Bet();
+            if (s.round.PlayerHands)
+                for (const auto& h : s.round.PlayerHands->Hands()) sum += h->Bet();
             return sum;
         }
-        return (s.BettedChips && (s.ChipsLeftOnFelt || s.BetPlaced)) ? s.BettedChips->TotalValue() : 0;
+        return (s.round.BettedChips && (s.round.ChipsLeftOnFelt || s.round.BetPlaced))
+                   ? s.round.BettedChips->TotalValue()
+                   : 0;
     }
-    int64_t W() { return st().TableBalance + Circle() + st().InsuranceBet + st().SideBetAmount; }
-    int64_t BankOffTable() { return int64_t{st().CurrentBalance} - st().TableBalance; }
+    int64_t W() { return st().bank.TableBalance + Circle() + st().round.InsuranceBet + st().round.SideBetAmount; }
+    int64_t BankOffTable() { return int64_t{st().bank.CurrentBalance} - st().bank.TableBalance; }
 
     std::vector<const cCard*> TableCards() {
         std::vector<const cCard*> cards;
         GameState& s = st();
-        if (s.PlayerHands)
-            for (const auto& h : s.PlayerHands->Hands())
+        if (s.round.PlayerHands)
+            for (const auto& h : s.round.PlayerHands->Hands())
                 for (const auto& c : h->Cards()) cards.push_back(c.get());
-        if (s.DealerHand)
-            for (const auto& c : s.DealerHand->Cards()) cards.push_back(c.get());
+        if (s.round.DealerHand)
+            for (const auto& c : s.round.DealerHand->Cards()) cards.push_back(c.get());
         return cards;
     }
 
@@ -168,8 +170,8 @@ struct Property {
             onTableThisRound.insert(c->AbsoluteIndex);
             if (c->FACEUP) faceUpCount += c->Count;
         }
-        if (countCheckable && s.LeaveCardsOnTable == 1) {
-            ASSERT_EQ(s.RunningCount, s.StartCount + countOfEarlierRounds + faceUpCount)
+        if (countCheckable && s.table.LeaveCardsOnTable == 1) {
+            ASSERT_EQ(s.RunningCount, s.options.StartCount + countOfEarlierRounds + faceUpCount)
                 << "running count " << where << "\n"
                 << Describe();
         }
@@ -178,7 +180,7 @@ struct Property {
     // --- what the rules of the table pay -------------------------------------------
 
     bool DealerBlackJack() {
-        const cHand& d = *st().DealerHand;
+        const cHand& d = *st().round.DealerHand;
         return d.Count() >= 2 && ((d.Item(1)->Name == "Ace" && d.Item(2)->Value == 10) ||
                                   (d.Item(2)->Name == "Ace" && d.Item(1)->Value == 10));
     }
@@ -187,8 +189,8 @@ struct Property {
     // double), from its cards and the dealer's.
     int64_t HandResult(int32_t n, int64_t stake, int64_t extra, bool surrendered) {
         GameState& s = st();
-        const cHand& h = *s.PlayerHands->Item(n);
-        const int32_t handCount = s.PlayerHands->Count();
+        const cHand& h = *s.round.PlayerHands->Item(n);
+        const int32_t handCount = s.round.PlayerHands->Count();
         const bool dBJ = DealerBlackJack();
         const int64_t halfKept = RoundHalfEven(static_cast<double>(stake) / 2.0);
         // Against a dealer BlackJack with a hole card only the first hand's
@@ -205,7 +207,7 @@ struct Property {
         if (h.HardTotal() > 21) return dBJ ? lossToBlackJack : -stake;
         if (s.rules.sixCardWin && h.Count() == 6) return dBJ ? lossToBlackJack : stake;
         if (dBJ) return lossToBlackJack;
-        const int32_t dt = Total(*s.DealerHand);
+        const int32_t dt = Total(*s.round.DealerHand);
         if (dt > 21 || p > dt) return stake;
         if (p == dt) return (dt < 21 && s.rules.playerLosesTies) ? -stake : 0;
         return -stake;
@@ -226,7 +228,7 @@ struct Property {
             return (won ? 2 * stake : 0) - stake;
         }
         // Super Sevens: three sevens top up what the first two paid.
-        const cHand* first = s.PlayerHands->Item(1);
+        const cHand* first = s.round.PlayerHands->Item(1);
         int32_t win = 0;
         if (first->Count() == 3 && IsSeven(first->Item(1)) && IsSeven(first->Item(2)) && IsSeven(first->Item(3))) {
             const bool oneSuit =
@@ -247,14 +249,14 @@ struct Property {
         countCheckable = true;
         // Players bring different money to the table.
         const int32_t stakes[] = {100, 300, 1000, 5000};
-        s.TableBalance = stakes[Pick(dice, 4) - 1];
-        s.CurrentBalance = s.TableBalance + 10000;
+        s.bank.TableBalance = stakes[Pick(dice, 4) - 1];
+        s.bank.CurrentBalance = s.bank.TableBalance + 10000;
         bankOffTable = BankOffTable();
     }
 
     std::string BetweenHands(int choice, bool& dealt) {
         GameState& s = st();
-        const bool broke = s.TableBalance < s.TableMin && Circle() == 0;
+        const bool broke = s.bank.TableBalance < s.table.TableMin && Circle() == 0;
         if (broke && Pick(dice, 2) == 1) {
             NewGame();
             return "NewGame";
@@ -297,12 +299,12 @@ struct Property {
         t.view.events.clear();
         t.tg.cards.calls.clear();
         roundStartW = W();
-        roundBet = s.Bet;
+        roundBet = s.round.Bet;
         doubledFor = {};
-        minTable = s.TableBalance;
+        minTable = s.bank.TableBalance;
         roundChecked = true;
         roundExpected = 0;
-        sideStakeAtDeal = s.SideBetAmount;
+        sideStakeAtDeal = s.round.SideBetAmount;
         sevensCredit = 0;
         dealtFirst = dealtSecond = nullptr;
         overUnderTag = t.game.sideBets().OverUnderTag();
@@ -310,13 +312,13 @@ struct Property {
 
     std::string InHand() {
         GameState& s = st();
-        const cHand* h = s.PlayerHands->Item(s.CurrentHand);
+        const cHand* h = s.round.PlayerHands->Item(s.round.CurrentHand);
         const bool pair = h && h->Count() == 2 && h->Item(1)->Value == h->Item(2)->Value;
         // Splits and doubles at nearly every chance; the rest at random,
         // refused plays included.
         if (pair && t.table.PlayPossible("Ps") && Pick(dice, 10) <= 9) return Split();
-        if (h && t.table.PlayPossible("Ds") && s.TableBalance > 0 && Pick(dice, 10) <= 7) return Double();
-        if (s.InsuranceTaken && s.rules.surrender && Pick(dice, 2) == 1) return Surrender();
+        if (h && t.table.PlayPossible("Ds") && s.bank.TableBalance > 0 && Pick(dice, 10) <= 7) return Double();
+        if (s.round.InsuranceTaken && s.rules.surrender && Pick(dice, 2) == 1) return Surrender();
         const int a = Pick(dice, 10);
         if (a <= 4) {
             t.table.DealToPlayer();
@@ -332,9 +334,9 @@ struct Property {
     }
 
     std::string Split() {
-        const int32_t before = st().PlayerHands->Count();
+        const int32_t before = st().round.PlayerHands->Count();
         t.table.Split();
-        if (st().PlayerHands && st().PlayerHands->Count() > before) ++splits;
+        if (st().round.PlayerHands && st().round.PlayerHands->Count() > before) ++splits;
         return "Split";
     }
     std::string Double() {
@@ -350,9 +352,9 @@ struct Property {
     std::vector<HandBefore> HandsBefore() {
         std::vector<HandBefore> before;
         GameState& s = st();
-        if (!s.PlayerHands) return before;
-        for (int32_t n = 1; n <= s.PlayerHands->Count(); ++n) {
-            const cHand* h = s.PlayerHands->Item(n);
+        if (!s.round.PlayerHands) return before;
+        for (int32_t n = 1; n <= s.round.PlayerHands->Count(); ++n) {
+            const cHand* h = s.round.PlayerHands->Item(n);
             before.push_back({h->Bet(), t.table.HandSettled(n), h->DoubleDown()});
         }
         return before;
@@ -370,14 +372,14 @@ struct Property {
         GameState& s = st();
         int64_t expected = 0;
         if (dealt) {
-            dealtFirst = s.PlayerHands->Item(1)->Item(1);
-            dealtSecond = s.PlayerHands->Item(1)->Item(2);
+            dealtFirst = s.round.PlayerHands->Item(1)->Item(1);
+            dealtSecond = s.round.PlayerHands->Item(1)->Item(2);
             if (s.rules.sideBet == SideBet::SuperSevens && sideStakeAtDeal > 0)
                 sevensCredit = TwoSevensPay(dealtFirst, dealtSecond);
             expected += sevensCredit;
         }
-        for (int32_t n = 1; n <= s.PlayerHands->Count(); ++n) {
-            const cHand* h = s.PlayerHands->Item(n);
+        for (int32_t n = 1; n <= s.round.PlayerHands->Count(); ++n) {
+            const cHand* h = s.round.PlayerHands->Item(n);
             const size_t i = static_cast<size_t>(n) - 1;
             const bool newHand = dealt || i >= before.size();
             // A double is made for the bet, or for the table money when that is less.
@@ -391,9 +393,9 @@ struct Property {
                                       : before[i].bet;
             if (doubledNow) {
                 stake += doubledFor[static_cast<size_t>(n)];
-                if (s.PlayerHands->Count() > 1 && h->HardTotal() > 21) ++doubledSplitBusts;
+                if (s.round.PlayerHands->Count() > 1 && h->HardTotal() > 21) ++doubledSplitBusts;
             }
-            const bool surrendered = what == "Surrender" && !s.HandInProgress;
+            const bool surrendered = what == "Surrender" && !s.round.HandInProgress;
             expected += HandResult(n, stake, doubledFor[static_cast<size_t>(n)], surrendered);
         }
         const int32_t insurance = RoundHalfEven(roundBet / 2.0);
@@ -403,7 +405,7 @@ struct Property {
             expected += insuranceWon ? 2 * insurance : -insurance;
         }
         const int32_t sideStake = dealt ? sideStakeAtDeal : sideBefore;
-        if (sideStake > 0 && s.SideBetAmount == 0) {
+        if (sideStake > 0 && s.round.SideBetAmount == 0) {
             expected += SideBetResult(sideStake);
             ++sideBetsSettled;
         }
@@ -419,10 +421,10 @@ struct Property {
             return;
         }
         const int64_t before = W();
-        const bool inHand = s.HandInProgress;
-        const int32_t tableBefore = s.TableBalance;
-        const int32_t sideBefore = s.SideBetAmount;
-        const int32_t currentBefore = s.CurrentHand;
+        const bool inHand = s.round.HandInProgress;
+        const int32_t tableBefore = s.bank.TableBalance;
+        const int32_t sideBefore = s.round.SideBetAmount;
+        const int32_t currentBefore = s.round.CurrentHand;
         const std::vector<HandBefore> handsBefore = inHand ? HandsBefore() : std::vector<HandBefore>{};
         size_t eventsBefore = t.view.events.size();
         bool dealt = false;
@@ -434,13 +436,13 @@ struct Property {
         } else {
             what = InHand();
         }
-        if (what == "Double" && s.PlayerHands && s.PlayerHands->Item(currentBefore) &&
-            s.PlayerHands->Item(currentBefore)->DoubleDown())
+        if (what == "Double" && s.round.PlayerHands && s.round.PlayerHands->Item(currentBefore) &&
+            s.round.PlayerHands->Item(currentBefore)->DoubleDown())
             ++doubles;
         if (what == "Surrender" && t.view.Has("status: Surrendered")) ++surrenders;
-        minTable = std::min<Money>(minTable, std::min<Money>(tableBefore, s.TableBalance));
+        minTable = std::min<Money>(minTable, std::min<Money>(tableBefore, s.bank.TableBalance));
         ASSERT_TRUE(t.tg.errors.reports.empty()) << what << ": " << t.tg.errors.reports.front();
-        ASSERT_GE(s.TableBalance, 0) << what;
+        ASSERT_GE(s.bank.TableBalance, 0) << what;
         ASSERT_EQ(BankOffTable(), bankOffTable) << "the bank did not follow the table money in " << what << "\n"
                                                 << Describe();
 
@@ -459,8 +461,9 @@ struct Property {
         CheckCards(what);
         if (::testing::Test::HasFatalFailure()) return;
 
-        const bool roundEnded = roundOpen && !s.HandInProgress;
-        const bool cardsLeft = s.PlayerHands && s.PlayerHands->Count() > 0 && s.PlayerHands->Item(1)->Count() >= 2;
+        const bool roundEnded = roundOpen && !s.round.HandInProgress;
+        const bool cardsLeft =
+            s.round.PlayerHands && s.round.PlayerHands->Count() > 0 && s.round.PlayerHands->Item(1)->Count() >= 2;
         if (dealt || inHand) {
             if (cardsLeft) {
                 const int64_t expected =
@@ -469,7 +472,7 @@ struct Property {
                                                   << Describe();
                 roundExpected += expected;
                 if (roundEnded) {
-                    for (int32_t n = 1; n <= s.PlayerHands->Count(); ++n)
+                    for (int32_t n = 1; n <= s.round.PlayerHands->Count(); ++n)
                         ASSERT_TRUE(t.table.HandSettled(n)) << "hand " << n << " never settled\n" << Describe();
                 }
             } else {
@@ -502,19 +505,19 @@ struct Property {
     std::string Describe() {
         GameState& s = st();
         std::string d = "player:";
-        if (s.PlayerHands)
-            for (const auto& h : s.PlayerHands->Hands()) {
+        if (s.round.PlayerHands)
+            for (const auto& h : s.round.PlayerHands->Hands()) {
                 for (const auto& c : h->Cards()) d += " " + c->ShortName();
                 d += " (bet " + std::to_string(h->Bet()) + (h->DoubleDown() ? " doubled" : "") + ") |";
             }
         d += " dealer:";
-        if (s.DealerHand)
-            for (const auto& c : s.DealerHand->Cards()) d += " " + c->ShortName() + (c->FACEUP ? "" : "(down)");
+        if (s.round.DealerHand)
+            for (const auto& c : s.round.DealerHand->Cards()) d += " " + c->ShortName() + (c->FACEUP ? "" : "(down)");
         d += "\nrules:";
         for (const SettingRow* row : SettingRowsOf(SettingsGroup::HouseRules))
             if (std::holds_alternative<RuleCode>(row->field))
                 d += " " + std::string(row->key) + "=" + std::to_string(HouseRuleCode(s.rules, row->key));
-        d += " letItRide " + std::to_string(s.LetItRide) + " bet " + std::to_string(roundBet) + "\n";
+        d += " letItRide " + std::to_string(s.table.LetItRide) + " bet " + std::to_string(roundBet) + "\n";
         for (const auto& e : t.view.events)
             if (e.rfind("status", 0) == 0 || e.rfind("bal", 0) == 0 || e.rfind("advice", 0) == 0 ||
                 e.rfind("question", 0) == 0 || e.rfind("s7", 0) == 0 || e.rfind("ou", 0) == 0)

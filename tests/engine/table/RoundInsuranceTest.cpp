@@ -39,13 +39,13 @@ TEST_P(InsurancePaths, SettleTheMainBetAndPayInsuranceTwoToOne) {
     if (c.play == 'S') t.table.Stand();
     if (c.play == 'H') t.table.DealToPlayer();
     t.game.chips().RemoveBetPlayed();  // a pushed bet waits in the circle
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     if (c.insure) {
         EXPECT_TRUE(t.view.Has("status: Won Insurance.") || t.view.Has("status: Lost Insurance."));
     }
     // Every card played by the end: the hand is over and every stake is home.
-    EXPECT_EQ(t.st.TableBalance, c.expectedBalance) << c.name;
-    EXPECT_EQ(t.st.InsuranceBet, 0);
+    EXPECT_EQ(t.st.bank.TableBalance, c.expectedBalance) << c.name;
+    EXPECT_EQ(t.st.round.InsuranceBet, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,8 +77,8 @@ TEST(RoundInsurance, StakeIsHalfTheBetRoundedToEven) {
         TableScenario t;
         t.Answer({true, true});
         t.Deal(bet, {"TS", "AH", "9C", "7D"});
-        EXPECT_EQ(t.st.InsuranceBet, 0) << "settled at the peek";
-        EXPECT_EQ(t.st.TableBalance, 100 - bet - stake) << bet;
+        EXPECT_EQ(t.st.round.InsuranceBet, 0) << "settled at the peek";
+        EXPECT_EQ(t.st.bank.TableBalance, 100 - bet - stake) << bet;
     }
 }
 
@@ -100,19 +100,19 @@ TEST(RoundInsurance, SecondQuestionWarnsAndNoAnswerKeepsTheMoney) {
     EXPECT_TRUE(
         t.view.Has("question: Attention | Insurance is a Sucker Bet. \r\nUnless you are counting cards you "
                    "never take Insurance...Never.\r\nAre you SURE you want Insurance? -> no"));
-    EXPECT_FALSE(t.st.InsuranceTaken);
-    EXPECT_EQ(t.st.TableBalance, 90);
+    EXPECT_FALSE(t.st.round.InsuranceTaken);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
 }
 
 TEST(RoundInsurance, RefusedWithoutHalfTheBetAtTheTable) {
     TableScenario t;
     t.StartGame();
-    t.st.TableBalance = 14;
+    t.st.bank.TableBalance = 14;
     t.Answer({true, true});
     t.Deal(10, {"TS", "AH", "9C", "7D"});
     EXPECT_EQ(t.LastMessage(),
               "Sorry, you don't have enough money for Insurance.  You need at least half of your initial bet. ");
-    EXPECT_FALSE(t.st.InsuranceTaken);
+    EXPECT_FALSE(t.st.round.InsuranceTaken);
 }
 
 // --- blackjacks at the deal --------------------------------------------------------
@@ -136,14 +136,14 @@ TEST_P(DealBlackJacks, SettleAtTheDeal) {
     TableScenario t;
     t.st.rules.blackjackAlwaysWins = c.autoWin != 0;
     t.Deal(10, c.cards);
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     EXPECT_TRUE(t.view.Has(c.event)) << c.name;
-    EXPECT_EQ(t.st.HandsWon, c.won);
-    EXPECT_EQ(t.st.HandsLost, c.lost);
-    EXPECT_EQ(t.st.HandsPushed, c.pushed);
+    EXPECT_EQ(t.st.bank.HandsWon, c.won);
+    EXPECT_EQ(t.st.bank.HandsLost, c.lost);
+    EXPECT_EQ(t.st.bank.HandsPushed, c.pushed);
     // A pushed bet stays in the circle; take it back to compare the money.
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, c.balanceAfterRound) << c.name;
+    EXPECT_EQ(t.st.bank.TableBalance, c.balanceAfterRound) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,15 +162,15 @@ TEST(RoundDeal, BlackJackAgainstAPeekedBlackJackIsCounted) {
     TableScenario t;
     t.UsePlayer(1000, 100);
     t.Deal(10, {"AS", "AH", "KC", "KD"});
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     EXPECT_TRUE(t.view.Has("advice: Dealer has BlackJack."));
     EXPECT_TRUE(t.view.Has("advice: Player has BlackJack!"));
     EXPECT_EQ(t.LastStatus(), "Push");
-    EXPECT_EQ(t.st.HandsPushed, 1);
+    EXPECT_EQ(t.st.bank.HandsPushed, 1);
     EXPECT_EQ(t.PlayerSetting("BlackJacks"), "1");
     EXPECT_EQ(t.PlayerSetting("Pushes"), "1");
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
 }
 
 // Without a hole card a player BlackJack waits for the dealer's second card
@@ -194,41 +194,41 @@ TEST(RoundDeal, NoHoleCardBlackJackIsSettledAfterTheDealersSecondCard) {
         t.st.rules.noHoleCard = true;
         t.st.rules.peek = Peek::Never;
         t.st.rules.insurance = false;
-        t.st.LeaveCardsOnTable = 1;
+        t.st.table.LeaveCardsOnTable = 1;
         t.Deal(10, c.cards);
-        EXPECT_FALSE(t.st.HandInProgress) << c.name;
+        EXPECT_FALSE(t.st.round.HandInProgress) << c.name;
         EXPECT_EQ(t.LastStatus(), c.status) << c.name;
-        EXPECT_EQ(t.st.DealerHand->Count(), c.dealerCards) << c.name;
+        EXPECT_EQ(t.st.round.DealerHand->Count(), c.dealerCards) << c.name;
         t.game.chips().RemoveBetPlayed();
-        EXPECT_EQ(t.st.TableBalance, c.balance) << c.name;
+        EXPECT_EQ(t.st.bank.TableBalance, c.balance) << c.name;
     }
 }
 
 TEST(RoundDeal, PushedBlackJackBetIsDealtAgain) {
     TableScenario t;
     t.Deal(10, {"AS", "AH", "KC", "KD"});
-    EXPECT_TRUE(t.st.ChipsLeftOnFelt);
-    EXPECT_EQ(t.st.TableBalance, 90);
+    EXPECT_TRUE(t.st.round.ChipsLeftOnFelt);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
     t.Deal(10, {"9S", "7H", "9C", "KD"});
-    EXPECT_TRUE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.PlayerHand->Bet(), 10);
-    EXPECT_EQ(t.st.TableBalance, 90);
+    EXPECT_TRUE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.round.PlayerHand->Bet(), 10);
+    EXPECT_EQ(t.st.bank.TableBalance, 90);
 }
 
 TEST(RoundDeal, BetOutsideTheLimitsIsRefusedAndNothingDealt) {
     TableScenario t;
-    t.st.TableMax = 50;
+    t.st.table.TableMax = 50;
     t.Deal(60, {});
     EXPECT_EQ(t.view.Last("advice: "), "The maximum bet at this table is $50. Please decrease your bet.");
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_TRUE(t.st.PlayerHands == nullptr || t.st.PlayerHands->Count() == 0);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_TRUE(t.st.round.PlayerHands == nullptr || t.st.round.PlayerHands->Count() == 0);
 
     TableScenario low;
     low.StartGame();
-    low.st.TableBalance = 3;
+    low.st.bank.TableBalance = 3;
     low.Deal(10, {});  // laid for the 3 at the table
     EXPECT_EQ(low.view.Last("advice: "), "The minimum bet at this table is $5. Please increase your bet.");
-    EXPECT_FALSE(low.st.HandInProgress);
+    EXPECT_FALSE(low.st.round.HandInProgress);
 }
 
 TEST(RoundDeal, NoBetAsksForBets) {
@@ -236,17 +236,17 @@ TEST(RoundDeal, NoBetAsksForBets) {
     t.StartGame();
     t.table.NewHand();
     EXPECT_EQ(t.LastStatus(), "Bets Please...");
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
 }
 
 TEST(RoundDeal, ShufflePointAfterEveryRoundDealsFromAFreshShoe) {
     TableScenario t;
-    t.st.ShufflePointText = "After Every Round";
-    t.st.LeaveCardsOnTable = 1;
+    t.st.table.ShufflePointText = "After Every Round";
+    t.st.table.LeaveCardsOnTable = 1;
     for (int round = 0; round < 3; ++round) {
         t.Deal(10, {});
         t.table.Stand();
-        const int32_t onTable = t.st.PlayerHands->Item(1)->Count() + t.st.DealerHand->Count();
+        const int32_t onTable = t.st.round.PlayerHands->Item(1)->Count() + t.st.round.DealerHand->Count();
         EXPECT_EQ(t.st.Shoe->CardsRemaining() + onTable, 52) << "each hand from a freshly built shoe";
     }
 }
@@ -255,22 +255,22 @@ TEST(RoundDeal, NoHoleCardShowsOneDealerCard) {
     TableScenario t;
     t.st.rules.noHoleCard = true;
     t.Deal(10, {"9S", "AH", "9C"});
-    ASSERT_EQ(t.st.DealerHand->Count(), 1);
-    EXPECT_TRUE(t.st.DealerHand->Item(1)->FACEUP);
-    EXPECT_FALSE(t.st.DealerHasBlackJack);
+    ASSERT_EQ(t.st.round.DealerHand->Count(), 1);
+    EXPECT_TRUE(t.st.round.DealerHand->Item(1)->FACEUP);
+    EXPECT_FALSE(t.st.round.DealerHasBlackJack);
 }
 
 TEST(RoundDeal, ToughHandsDealsASoftHandOrALowPair) {
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         TableScenario t(seed);
-        t.st.ToughHands = 1;
-        t.st.LeaveCardsOnTable = 1;  // a soft 21 ends at once; keep its cards to look at
+        t.st.table.ToughHands = 1;
+        t.st.table.LeaveCardsOnTable = 1;  // a soft 21 ends at once; keep its cards to look at
         t.st.rules.insurance = false;
         t.Deal(10, {});
-        ASSERT_NE(t.st.PlayerHand, nullptr);
-        ASSERT_EQ(t.st.PlayerHand->Count(), 2);
-        const cCard* a = t.st.PlayerHand->Item(1);
-        const cCard* b = t.st.PlayerHand->Item(2);
+        ASSERT_NE(t.st.round.PlayerHand, nullptr);
+        ASSERT_EQ(t.st.round.PlayerHand->Count(), 2);
+        const cCard* a = t.st.round.PlayerHand->Item(1);
+        const cCard* b = t.st.round.PlayerHand->Item(2);
         const bool soft = a->Name == "Ace";
         const bool pair = a->Name == b->Name && a->Value != 10;
         EXPECT_TRUE(soft || pair) << a->Name << " " << b->Name;
@@ -282,27 +282,27 @@ TEST(RoundDeal, ToughHandsDealsASoftHandOrALowPair) {
 // second time, nor count the hole card twice.
 TEST(RoundLeaveCards, HandsAreSettledAndCountedOnce) {
     TableScenario t;
-    t.st.LeaveCardsOnTable = 1;
-    t.st.CountingMode = true;
-    t.st.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    t.st.table.LeaveCardsOnTable = 1;
+    t.st.options.CountingMode = true;
+    t.st.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     t.Deal(10, {"AS", "AH", "KC", "KD"});
-    EXPECT_EQ(t.st.HandsPushed, 1);
-    EXPECT_EQ(t.st.HandsWon + t.st.HandsLost, 0);
+    EXPECT_EQ(t.st.bank.HandsPushed, 1);
+    EXPECT_EQ(t.st.bank.HandsWon + t.st.bank.HandsLost, 0);
     EXPECT_EQ(t.st.RunningCount, -4);
     t.game.chips().RemoveBetPlayed();
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
 }
 
 TEST(RoundLeaveCards, InsuredPeekIsSettledOnceAndCountedOnce) {
     TableScenario t;
-    t.st.LeaveCardsOnTable = 1;
-    t.st.CountingMode = true;
-    t.st.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    t.st.table.LeaveCardsOnTable = 1;
+    t.st.options.CountingMode = true;
+    t.st.options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
     t.Answer({true, true});
     t.Deal(10, {"9S", "AH", "5C", "KD"});
-    EXPECT_EQ(t.st.HandsLost, 1);
+    EXPECT_EQ(t.st.bank.HandsLost, 1);
     EXPECT_EQ(t.st.RunningCount, -1 + 1 - 1);
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
     EXPECT_EQ(t.view.CountOf("status: Won Insurance."), 1);
 }
 

@@ -23,42 +23,42 @@ struct SideBetMoney : ::testing::Test {
 TEST_F(SideBetMoney, SuperSevensWinReachesTheBankAndOutlivesANewGame) {
     t.st.rules.sideBet = SideBet::SuperSevens;
     t.game.sideBets().SideBet_Up();
-    EXPECT_EQ(t.st.CurrentBalance, 999);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 999);
     EXPECT_EQ(FileBalance(), 999);
     // 7 7 (different suits) pay 50 at the deal, a third 7 tops up to 500;
     // 21 beats the dealer's 19 for 10 more.
     t.Deal(10, {"7H", "9D", "7C", "TH", "7S"});
     t.table.DealToPlayer();
-    EXPECT_FALSE(t.st.HandInProgress);
+    EXPECT_FALSE(t.st.round.HandInProgress);
     EXPECT_TRUE(t.view.Has("message: $500 Super Sevens Winner!"));
-    EXPECT_EQ(t.st.TableBalance, 100 - 1 + 500 + 10);
-    EXPECT_EQ(t.st.CurrentBalance, 1000 - 1 + 500 + 10);
+    EXPECT_EQ(t.st.bank.TableBalance, 100 - 1 + 500 + 10);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 1000 - 1 + 500 + 10);
     EXPECT_EQ(FileBalance(), 1509);
     EXPECT_EQ(t.PlayerSetting("BalanceHigh"), "1509");
     EXPECT_EQ(t.PlayerSetting("S7_WinAmount"), "500");
 
     t.table.NewGame();
-    EXPECT_EQ(t.st.CurrentBalance, 1509);
-    EXPECT_EQ(t.st.TableBalance, 100);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 1509);
+    EXPECT_EQ(t.st.bank.TableBalance, 100);
 }
 
 TEST_F(SideBetMoney, LostOverUnderBetLeavesTheBank) {
     t.st.rules.sideBet = SideBet::OverUnder13;
     t.game.sideBets().ChooseOverUnder(1);  // over 13
-    t.st.Bet = 10;
+    t.st.round.Bet = 10;
     t.game.sideBets().SideBet_Up();  // 5 on over
     // T 2 is 12: the side bet loses; 12 against 17 loses the main bet too.
     t.Deal(10, {"TS", "TD", "2C", "7H"});
     t.table.Stand();
-    EXPECT_FALSE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.TableBalance, 85);
-    EXPECT_EQ(t.st.CurrentBalance, 985);
+    EXPECT_FALSE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.bank.TableBalance, 85);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 985);
     EXPECT_EQ(FileBalance(), 985);
     EXPECT_EQ(t.PlayerSetting("BalanceLow"), "985");
     EXPECT_EQ(t.PlayerSetting("OU_LossAmount"), "5");
 
     t.table.NewGame();
-    EXPECT_EQ(t.st.CurrentBalance, 985);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 985);
 }
 
 TEST_F(SideBetMoney, SideBetLaidBetweenHandsComesBackWithANewGameOrAtClosing) {
@@ -66,8 +66,8 @@ TEST_F(SideBetMoney, SideBetLaidBetweenHandsComesBackWithANewGameOrAtClosing) {
     t.game.sideBets().SideBet_Up();
     EXPECT_EQ(FileBalance(), 999);
     t.table.NewGame();
-    EXPECT_EQ(t.st.SideBetAmount, 0);
-    EXPECT_EQ(t.st.CurrentBalance, 1000);
+    EXPECT_EQ(t.st.round.SideBetAmount, 0);
+    EXPECT_EQ(t.st.bank.CurrentBalance, 1000);
     EXPECT_EQ(FileBalance(), 1000);
 
     t.game.sideBets().SideBet_Up();
@@ -82,20 +82,20 @@ TEST_F(SideBetMoney, SideBetLaidBetweenHandsComesBackWithANewGameOrAtClosing) {
 TEST_F(SideBetMoney, NothingIsLaidFromAnEmptyTable) {
     t.st.rules.sideBet = SideBet::OverUnder13;
     for (int i = 0; i < 20; ++i) t.game.sideBets().SideBet_Up();
-    ASSERT_EQ(t.st.TableBalance, 0);
+    ASSERT_EQ(t.st.bank.TableBalance, 0);
     t.game.chips().LayBet();
-    EXPECT_FALSE(t.st.BetPlaced);
+    EXPECT_FALSE(t.st.round.BetPlaced);
     for (int i = 0; i < 19; ++i) t.game.sideBets().SideBet_Down();
     t.game.chips().AdjustPlayersBet(1, 5);
     t.Stack({"TS", "7D", "9C", "8H"});
     t.table.NewHand();
-    EXPECT_FALSE(t.st.HandInProgress) << "a bet that never left the table was dealt";
+    EXPECT_FALSE(t.st.round.HandInProgress) << "a bet that never left the table was dealt";
 
     t.game.chips().LayBet();
     t.table.NewHand();
-    ASSERT_TRUE(t.st.HandInProgress);
-    EXPECT_EQ(t.st.TableBalance + t.st.PlayerHand->Bet() + t.st.SideBetAmount, 100);
-    EXPECT_EQ(t.st.CurrentBalance - t.st.TableBalance, 900);
+    ASSERT_TRUE(t.st.round.HandInProgress);
+    EXPECT_EQ(t.st.bank.TableBalance + t.st.round.PlayerHand->Bet() + t.st.round.SideBetAmount, 100);
+    EXPECT_EQ(t.st.bank.CurrentBalance - t.st.bank.TableBalance, 900);
 }
 
 }  // namespace

@@ -24,22 +24,22 @@ struct SideBetFixture : test::TableAtRest {
     SideBets& sideBets = t.game->sideBets();
 
     SideBetFixture() : TableAtRest(11, {}) {
-        st.Sounds = 1;
-        st.MediumPause = 500;
+        st.table.Sounds = 1;
+        st.table.MediumPause = 500;
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(2);
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.PlayerHand = st.PlayerHands->Add();
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        st.round.PlayerHand = st.round.PlayerHands->Add();
     }
 
     // Deals the player's first hand these cards from the top of the shoe.
     void DealPlayer(const std::vector<Stacked>& cards) {
         st.Shoe->Stack(cards);
-        for (size_t i = 0; i < cards.size(); ++i) st.PlayerHand->Add(st.Shoe->Deal(30 + 12 * int32_t(i), 200, 1));
+        for (size_t i = 0; i < cards.size(); ++i) st.round.PlayerHand->Add(st.Shoe->Deal(30 + 12 * int32_t(i), 200, 1));
     }
     void HitPlayer(Stacked card) { DealPlayer({card}); }
     void StartHand() {
-        st.HandInProgress = true;
+        st.round.HandInProgress = true;
         view.events.clear();
     }
 };
@@ -49,9 +49,9 @@ struct SideBetFixture : test::TableAtRest {
 TEST_F(SideBetFixture, SuperSevensStakeIsAlwaysOneAndComesBack) {
     st.rules.sideBet = SideBet::SuperSevens;
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.SideBetAmount, 1);
-    EXPECT_EQ(st.TableBalance, 99);
-    EXPECT_EQ(st.CurrentBalance, 999);  // the stake leaves the bank with the table money
+    EXPECT_EQ(st.round.SideBetAmount, 1);
+    EXPECT_EQ(st.bank.TableBalance, 99);
+    EXPECT_EQ(st.bank.CurrentBalance, 999);  // the stake leaves the bank with the table money
     EXPECT_TRUE(view.Has("sound: \\setchips.wav"));
     EXPECT_EQ(view.Last("s7 bet: "), "$1");
     EXPECT_EQ(view.Last("ou bet: "), "$1");
@@ -59,17 +59,17 @@ TEST_F(SideBetFixture, SuperSevensStakeIsAlwaysOneAndComesBack) {
 
     view.events.clear();
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.SideBetAmount, 1);
-    EXPECT_EQ(st.TableBalance, 99);
+    EXPECT_EQ(st.round.SideBetAmount, 1);
+    EXPECT_EQ(st.bank.TableBalance, 99);
     EXPECT_FALSE(view.HasPrefix("sound: "));
 
     sideBets.SideBet_Down();
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 100);
-    EXPECT_EQ(st.CurrentBalance, 1000);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 100);
+    EXPECT_EQ(st.bank.CurrentBalance, 1000);
     view.events.clear();
     sideBets.SideBet_Down();
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
     EXPECT_TRUE(view.events.empty());
 }
 
@@ -77,24 +77,24 @@ TEST_F(SideBetFixture, SideBetWaitsForAStartedGameBetweenHands) {
     st.rules.sideBet = SideBet::SuperSevens;
     st.GameStarted = false;
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.SideBetAmount, 0);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
     st.GameStarted = true;
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.SideBetAmount, 0);
-    st.HandInProgress = false;
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    st.round.HandInProgress = false;
     st.rules.sideBet = SideBet::Off;  // no side bet offered
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 100);
 }
 
 TEST_F(SideBetFixture, SuperSevensNeedsTheMoneyOnTheTable) {
     st.rules.sideBet = SideBet::SuperSevens;
-    st.TableBalance = 0;
+    st.bank.TableBalance = 0;
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 0);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 0);
 }
 
 TEST_F(SideBetFixture, OverUnderLimitsAndSteps) {
@@ -126,19 +126,19 @@ TEST_F(SideBetFixture, OverUnderLimitsAndSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         st.rules.sideBet = SideBet::OverUnder13;
-        st.Bet = c.bet;
-        st.BetIncrement = c.increment;
-        st.BetPlaced = c.betPlaced;
-        st.SideBetAmount = c.sideBefore;
-        st.TableBalance = c.balance;
+        st.round.Bet = c.bet;
+        st.table.BetIncrement = c.increment;
+        st.round.BetPlaced = c.betPlaced;
+        st.round.SideBetAmount = c.sideBefore;
+        st.bank.TableBalance = c.balance;
         view.events.clear();
         if (c.up)
             sideBets.SideBet_Up();
         else
             sideBets.SideBet_Down();
-        EXPECT_EQ(st.SideBetAmount, c.sideAfter);
-        EXPECT_EQ(st.BetIncrement, c.incrementAfter);
-        EXPECT_EQ(st.TableBalance, c.balanceAfter);
+        EXPECT_EQ(st.round.SideBetAmount, c.sideAfter);
+        EXPECT_EQ(st.table.BetIncrement, c.incrementAfter);
+        EXPECT_EQ(st.bank.TableBalance, c.balanceAfter);
         EXPECT_EQ(view.Has("message: Your side bet can't be greater than your regular bet."), c.refused);
         EXPECT_EQ(sideBets.MarkerShown(), c.markerShown);
         if (!c.refused) {
@@ -149,9 +149,9 @@ TEST_F(SideBetFixture, OverUnderLimitsAndSteps) {
 
 TEST_F(SideBetFixture, RefusalHidesTheMarkerOnlyWhenNoSideBetStands) {
     st.rules.sideBet = SideBet::OverUnder13;
-    st.BetPlaced = true;
-    st.Bet = 10;
-    st.SideBetAmount = 10;
+    st.round.BetPlaced = true;
+    st.round.Bet = 10;
+    st.round.SideBetAmount = 10;
     sideBets.SideBet_Up();
     EXPECT_TRUE(view.Has("message: Your side bet can't be greater than your regular bet."));
     EXPECT_TRUE(sideBets.MarkerShown());
@@ -159,14 +159,14 @@ TEST_F(SideBetFixture, RefusalHidesTheMarkerOnlyWhenNoSideBetStands) {
     // A bet laid from an empty table is 0: every step is too much, and the
     // step is not lowered to nothing.
     view.events.clear();
-    st.Bet = 0;
-    st.SideBetAmount = 0;
+    st.round.Bet = 0;
+    st.round.SideBetAmount = 0;
     sideBets.SideBet_Up();
     EXPECT_TRUE(view.Has("message: Your side bet can't be greater than your regular bet."));
-    EXPECT_EQ(st.BetIncrement, 5);
+    EXPECT_EQ(st.table.BetIncrement, 5);
     EXPECT_FALSE(sideBets.MarkerShown());
     EXPECT_EQ(view.Last("ou marker: "), "hidden");
-    EXPECT_EQ(st.TableBalance, 100);
+    EXPECT_EQ(st.bank.TableBalance, 100);
 }
 
 // --- Super Sevens payouts ------------------------------------------------------------
@@ -199,34 +199,34 @@ TEST_F(SideBetFixture, SuperSevensPaysEachRowOnceInTotal) {
         SCOPED_TRACE(c.name);
         TestGame fresh{12};
         GameState& g = fresh.st();
-        g.Sounds = 1;
+        g.table.Sounds = 1;
         g.GameStarted = true;
-        g.CurrencySymbol = "$";
+        g.options.CurrencySymbol = "$";
         g.rules.sideBet = SideBet::SuperSevens;
-        g.TableBalance = 100;
+        g.bank.TableBalance = 100;
         g.Shoe = std::make_unique<cDeck>(*fresh.game);
         g.Shoe->Init(2);
-        g.PlayerHands = std::make_unique<cHands>(*fresh.game);
-        g.PlayerHand = g.PlayerHands->Add();
+        g.round.PlayerHands = std::make_unique<cHands>(*fresh.game);
+        g.round.PlayerHand = g.round.PlayerHands->Add();
         SideBets& bets = fresh.game->sideBets();
         bets.SideBet_Up();
-        ASSERT_EQ(g.TableBalance, 99);
+        ASSERT_EQ(g.bank.TableBalance, 99);
 
-        g.HandInProgress = true;
+        g.round.HandInProgress = true;
         g.Shoe->Stack(c.dealt);
-        g.PlayerHand->Add(g.Shoe->Deal(30, 200, 1));
-        g.PlayerHand->Add(g.Shoe->Deal(42, 212, 1));
+        g.round.PlayerHand->Add(g.Shoe->Deal(30, 200, 1));
+        g.round.PlayerHand->Add(g.Shoe->Deal(42, 212, 1));
         bets.DecideSuperSevensAtDeal();
         if (c.hit.faceValue != 0) {
             g.Shoe->Stack({c.hit});
-            g.PlayerHand->Add(g.Shoe->Deal(54, 224, 1));
+            g.round.PlayerHand->Add(g.Shoe->Deal(54, 224, 1));
             bets.SuperSevensOnHit();
         }
         // The dealer's play decides a side bet that still stands.
-        if (g.SideBetAmount != 0) bets.SideBet_Handle();
+        if (g.round.SideBetAmount != 0) bets.SideBet_Handle();
         bets.ClearSideBets();
 
-        EXPECT_EQ(g.TableBalance, 99 + c.totalCredit);
+        EXPECT_EQ(g.bank.TableBalance, 99 + c.totalCredit);
         if (c.caption) {
             EXPECT_TRUE(fresh.view.Has(std::string("s7 bet: ") + c.caption));
             EXPECT_TRUE(fresh.view.Has("s7: won"));
@@ -245,10 +245,10 @@ TEST_F(SideBetFixture, FirstCardNotASevenLosesAtTheDealAndStaysStanding) {
     DealPlayer({{K, C}, {7, D}});
     sideBets.DecideSuperSevensAtDeal();
     EXPECT_EQ(view.Last("s7: "), "lost");
-    EXPECT_EQ(st.SideBetAmount, 1);
-    EXPECT_EQ(st.TableBalance, 99);
+    EXPECT_EQ(st.round.SideBetAmount, 1);
+    EXPECT_EQ(st.bank.TableBalance, 99);
     sideBets.ClearSideBets();
-    EXPECT_EQ(st.TableBalance, 99);  // a played side bet is not returned
+    EXPECT_EQ(st.bank.TableBalance, 99);  // a played side bet is not returned
     EXPECT_EQ(view.Last("s7 bet: "), "$0");
     EXPECT_EQ(view.Last("s7: "), "neutral");
 }
@@ -259,13 +259,13 @@ TEST_F(SideBetFixture, TwoCardWinIsNotPaidAgainByTheDealersPlay) {
     StartHand();
     DealPlayer({{7, C}, {K, D}});
     sideBets.DecideSuperSevensAtDeal();
-    EXPECT_EQ(st.TableBalance, 102);
+    EXPECT_EQ(st.bank.TableBalance, 102);
     EXPECT_EQ(view.CountOf("sound: \\setchips.wav"), 1);
-    EXPECT_EQ(st.SideBetAmount, 1);  // stays standing for a third seven
+    EXPECT_EQ(st.round.SideBetAmount, 1);  // stays standing for a third seven
 
     sideBets.SideBet_Handle();  // the dealer's play
     sideBets.SideBet_Handle();
-    EXPECT_EQ(st.TableBalance, 102);
+    EXPECT_EQ(st.bank.TableBalance, 102);
     EXPECT_EQ(view.CountOf("sound: \\setchips.wav"), 1);
     EXPECT_EQ(view.Last("s7: "), "won");
     EXPECT_EQ(sideBets.CreditedSoFar(), 3);
@@ -277,14 +277,14 @@ TEST_F(SideBetFixture, SplitSevensDoNotPayTheFirstHandAgain) {
     StartHand();
     DealPlayer({{7, C}, {7, D}});
     sideBets.DecideSuperSevensAtDeal();
-    EXPECT_EQ(st.TableBalance, 99 + 50);
+    EXPECT_EQ(st.bank.TableBalance, 99 + 50);
     // After a split the first hand holds a seven and a new card: still the
     // same side bet, already decided on the first two cards.
-    st.PlayerHand->Remove(2);
+    st.round.PlayerHand->Remove(2);
     HitPlayer({K, H});
-    st.PlayerHands->Add();
+    st.round.PlayerHands->Add();
     sideBets.SideBet_Handle();
-    EXPECT_EQ(st.TableBalance, 149);
+    EXPECT_EQ(st.bank.TableBalance, 149);
 }
 
 TEST_F(SideBetFixture, HitWithoutASevenShowsTheSideBetLost) {
@@ -297,9 +297,9 @@ TEST_F(SideBetFixture, HitWithoutASevenShowsTheSideBetLost) {
     view.events.clear();
     sideBets.SuperSevensOnHit();
     EXPECT_EQ(view.Last("s7: "), "lost");
-    EXPECT_EQ(st.SideBetAmount, 1);
+    EXPECT_EQ(st.round.SideBetAmount, 1);
     // Two hands: lost whatever the cards.
-    st.PlayerHands->Add();
+    st.round.PlayerHands->Add();
     view.events.clear();
     sideBets.SuperSevensOnHit();
     EXPECT_EQ(view.Last("s7: "), "lost");
@@ -312,17 +312,17 @@ TEST_F(SideBetFixture, ANewHandDecidesAfreshAfterTheReset) {
     DealPlayer({{7, C}, {K, D}});
     sideBets.DecideSuperSevensAtDeal();
     sideBets.ClearSideBets();
-    st.HandInProgress = false;
-    EXPECT_EQ(st.TableBalance, 102);
+    st.round.HandInProgress = false;
+    EXPECT_EQ(st.bank.TableBalance, 102);
 
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.TableBalance, 101);
-    st.PlayerHands = std::make_unique<cHands>(*t.game);
-    st.PlayerHand = st.PlayerHands->Add();
+    EXPECT_EQ(st.bank.TableBalance, 101);
+    st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+    st.round.PlayerHand = st.round.PlayerHands->Add();
     StartHand();
     DealPlayer({{7, S}, {2, D}});
     sideBets.DecideSuperSevensAtDeal();
-    EXPECT_EQ(st.TableBalance, 104);
+    EXPECT_EQ(st.bank.TableBalance, 104);
 }
 
 // --- Over/Under 13 ------------------------------------------------------------------------
@@ -346,27 +346,27 @@ TEST_F(SideBetFixture, OverUnderPaysDoubleOnTheRightSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         st.rules.sideBet = SideBet::OverUnder13;
-        st.HandInProgress = false;
-        st.TableBalance = 100;
-        st.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.PlayerHand = st.PlayerHands->Add();
+        st.round.HandInProgress = false;
+        st.bank.TableBalance = 100;
+        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
+        st.round.PlayerHand = st.round.PlayerHands->Add();
         sideBets.ChooseOverUnder(c.tag);
         sideBets.SideBet_Up();
         sideBets.SideBet_Up();
-        ASSERT_EQ(st.SideBetAmount, 10);
+        ASSERT_EQ(st.round.SideBetAmount, 10);
         StartHand();
         DealPlayer(c.cards);
         view.totalPause = 0;
         sideBets.SideBet_Handle();
-        EXPECT_EQ(st.TableBalance, c.won ? 110 : 90);
+        EXPECT_EQ(st.bank.TableBalance, c.won ? 110 : 90);
         EXPECT_EQ(view.Last("ou: "), c.won ? "won" : "lost");
         EXPECT_EQ(view.Has("sound: \\setchips.wav"), c.won);
-        EXPECT_EQ(st.SideBetAmount, 0);
+        EXPECT_EQ(st.round.SideBetAmount, 0);
         EXPECT_EQ(view.totalPause, 500);
         EXPECT_EQ(view.Last("bal: "), c.won ? "110" : "90");
         // Decided and cleared: a later call changes nothing.
         sideBets.SideBet_Handle();
-        EXPECT_EQ(st.TableBalance, c.won ? 110 : 90);
+        EXPECT_EQ(st.bank.TableBalance, c.won ? 110 : 90);
         sideBets.ClearSideBets();
     }
 }
@@ -377,22 +377,22 @@ TEST_F(SideBetFixture, UnderBoxWithMarkerOnOverOnlyMovesTheMarker) {
     st.rules.sideBet = SideBet::OverUnder13;
     sideBets.OverUnderMouseUp(90, 30, MouseButton::Left);  // over box, marker hidden: adds
     EXPECT_EQ(sideBets.OverUnderTag(), 1);
-    EXPECT_EQ(st.SideBetAmount, 5);
+    EXPECT_EQ(st.round.SideBetAmount, 5);
     EXPECT_EQ(view.Last("ou marker: "), "83 18");
 
     sideBets.OverUnderMouseUp(90, 80, MouseButton::Left);  // under box: switch sides only
     EXPECT_EQ(sideBets.OverUnderTag(), 2);
-    EXPECT_EQ(st.SideBetAmount, 5);
+    EXPECT_EQ(st.round.SideBetAmount, 5);
     EXPECT_EQ(view.Last("ou marker: "), "83 65");
 
     sideBets.OverUnderMouseUp(90, 80, MouseButton::Left);  // under again: adds
-    EXPECT_EQ(st.SideBetAmount, 10);
+    EXPECT_EQ(st.round.SideBetAmount, 10);
     sideBets.OverUnderMouseUp(111, 97, MouseButton::Right);  // the box's far corner takes away
-    EXPECT_EQ(st.SideBetAmount, 5);
+    EXPECT_EQ(st.round.SideBetAmount, 5);
     sideBets.OverUnderMouseUp(90, 54, MouseButton::Left);  // between the boxes
     sideBets.OverUnderMouseUp(70, 30, MouseButton::Left);
-    EXPECT_EQ(st.SideBetAmount, 5);
-    EXPECT_EQ(st.TableBalance, 95);
+    EXPECT_EQ(st.round.SideBetAmount, 5);
+    EXPECT_EQ(st.bank.TableBalance, 95);
 }
 
 TEST_F(SideBetFixture, SuperSevensSquareClicksAndPointer) {
@@ -408,7 +408,7 @@ TEST_F(SideBetFixture, SuperSevensSquareClicksAndPointer) {
     };
     for (const Case& c : cases) {
         sideBets.SuperSevensMouseUp(c.x, c.y, c.button);
-        EXPECT_EQ(st.SideBetAmount, c.sideAfter) << c.x << "," << c.y;
+        EXPECT_EQ(st.round.SideBetAmount, c.sideAfter) << c.x << "," << c.y;
     }
     sideBets.SuperSevensMouseMove(50, 25);
     EXPECT_EQ(view.events.back(), "cursor: s7 hand");
@@ -419,15 +419,15 @@ TEST_F(SideBetFixture, SuperSevensSquareClicksAndPointer) {
     sideBets.OverUnderMouseMove(71, 53);
     EXPECT_EQ(view.events.back(), "cursor: ou arrow");
 
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     sideBets.SuperSevensMouseUp(80, 50, MouseButton::Left);
     sideBets.AmountLabelMouseUp(MouseButton::Left);
-    EXPECT_EQ(st.SideBetAmount, 0);
-    st.HandInProgress = false;
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    st.round.HandInProgress = false;
     sideBets.AmountLabelMouseUp(MouseButton::Left);
-    EXPECT_EQ(st.SideBetAmount, 1);
+    EXPECT_EQ(st.round.SideBetAmount, 1);
     sideBets.AmountLabelMouseUp(MouseButton::Right);
-    EXPECT_EQ(st.SideBetAmount, 0);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
 }
 
 TEST_F(SideBetFixture, ResetClearsBothAreasAndKeepsTheChoice) {
@@ -436,8 +436,8 @@ TEST_F(SideBetFixture, ResetClearsBothAreasAndKeepsTheChoice) {
     sideBets.SideBet_Up();
     view.events.clear();
     sideBets.ClearSideBets();
-    EXPECT_EQ(st.SideBetAmount, 0);
-    EXPECT_EQ(st.TableBalance, 95);
+    EXPECT_EQ(st.round.SideBetAmount, 0);
+    EXPECT_EQ(st.bank.TableBalance, 95);
     EXPECT_TRUE(view.Has("ou marker: hidden"));
     EXPECT_TRUE(view.Has("s7 bet: $0"));
     EXPECT_TRUE(view.Has("ou bet: $0"));

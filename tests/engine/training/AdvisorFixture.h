@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(LoadStrategy(game, game.Folder().FullPath("\\DATA\\Single Deck.VDS")));
-        st.TrainingMode = true;
+        st.options.TrainingMode = true;
         st.NoDealPause = true;
         // Single deck, double on any two cards, double after splits, no surrender.
         st.rules.splitByValue = false;
@@ -37,8 +37,8 @@ protected:
         st.rules.doubleAnyNumber = false;
         st.rules.resplitAces = true;
         st.rules.surrender = false;
-        st.TableBalance = 1000;
-        st.Sounds = 0;
+        st.bank.TableBalance = 1000;
+        st.table.Sounds = 0;
     }
 
     static std::unique_ptr<cCard> Card(int16_t face, int16_t suit = 1) {
@@ -47,15 +47,15 @@ protected:
 
     // One player hand (the current one) against the dealer's up-card.
     void Deal(const std::vector<int16_t>& player, int16_t up) {
-        st.PlayerHands = std::make_unique<cHands>(game);
-        cHand* hand = st.PlayerHands->Add();
-        st.PlayerHand = hand;
-        st.CurrentHand = 1;
+        st.round.PlayerHands = std::make_unique<cHands>(game);
+        cHand* hand = st.round.PlayerHands->Add();
+        st.round.PlayerHand = hand;
+        st.round.CurrentHand = 1;
         int16_t suit = 1;
         for (int16_t face : player) hand->Add(Card(face, suit++ % 4 + 1));
         hand->SetBet(10);
-        st.DealerHand = std::make_unique<cHand>(game);
-        st.DealerHand->Add(Card(up, 2));
+        st.round.DealerHand = std::make_unique<cHand>(game);
+        st.round.DealerHand->Add(Card(up, 2));
         tg.view.events.clear();
     }
 

@@ -196,7 +196,7 @@ std::vector<AdvisorCase> Cases() {
              kCrLf,
          [](GameState& st) {
              st.rules.surrender = true;
-             SetStrategyCell(st.PairsTable, 5, 9, "Rs");
+             SetStrategyCell(st.options.PairsTable, 5, 9, "Rs");
          }},
 
         // --- hard totals -------------------------------------------------------
@@ -240,7 +240,7 @@ std::vector<AdvisorCase> Cases() {
          false,
          "You should hit on 11 with a Ace showing. You usually Double Down on 11 unless the Dealer is showing "
          "an Ace.",
-         [](GameState& st) { SetStrategyCell(st.HardTable, 7, 10, "H"); }},
+         [](GameState& st) { SetStrategyCell(st.options.HardTable, 7, 10, "H"); }},
         {"TenAgainstTenDoubled",
          {6, 4},
          10,
@@ -284,7 +284,7 @@ std::vector<AdvisorCase> Cases() {
          "might as well take advantage of this House Rule.",
          [](GameState& st) {
              st.rules.surrender = true;
-             SetStrategyCell(st.HardTable, 2, 9, "Rh");
+             SetStrategyCell(st.options.HardTable, 2, 9, "Rh");
          }},
         {"HardSeventeenPresetReason",
          {10, 7},
@@ -302,7 +302,7 @@ std::vector<AdvisorCase> Cases() {
          false,
          "You should hit on 17 with a Ace showing. The Dealer has a Strong card so hitting will increase your "
          "chance of winning the hand.",
-         [](GameState& st) { SetStrategyCell(st.HardTable, 1, 10, "H"); }},
+         [](GameState& st) { SetStrategyCell(st.options.HardTable, 1, 10, "H"); }},
         {"SoftOverTwentyOneIsHard",
          {kAce, 6, 10},
          6,
@@ -350,7 +350,7 @@ std::vector<AdvisorCase> Cases() {
          "Ph",
          true,
          "",
-         [](GameState& st) { SetStrategyCell(st.HardTable, 2, 9, "Ph"); }},
+         [](GameState& st) { SetStrategyCell(st.options.HardTable, 2, 9, "Ph"); }},
     };
 }
 
@@ -360,17 +360,17 @@ TEST_P(AdvisorCases, JudgesThePlay) {
     const AdvisorCase& c = GetParam();
     if (c.arrange) c.arrange(st);
     Deal(c.player, c.up);
-    st.PlayRefused = true;  // a check always ends with it cleared
+    st.round.PlayRefused = true;  // a check always ends with it cleared
 
     EXPECT_EQ(CheckPlay(game, c.play), c.allowed);
-    EXPECT_EQ(st.CorrectPlay, c.correct);
-    EXPECT_FALSE(st.PlayRefused);
+    EXPECT_EQ(st.round.CorrectPlay, c.correct);
+    EXPECT_FALSE(st.round.PlayRefused);
     if (c.advice.empty()) {
         EXPECT_TRUE(Advice().empty());
-        EXPECT_FALSE(st.SkipAdviceOnce);
+        EXPECT_FALSE(st.round.SkipAdviceOnce);
     } else {
         EXPECT_EQ(Advice(), std::vector<std::string>{EventText(c.advice)});
-        EXPECT_TRUE(st.SkipAdviceOnce);
+        EXPECT_TRUE(st.round.SkipAdviceOnce);
     }
     EXPECT_TRUE(tg.errors.reports.empty());
 }
@@ -384,8 +384,8 @@ TEST_F(AdvisorTest, RefusedPlayPassesWhenRepeated) {
     Deal({10, 6}, 9);
     EXPECT_FALSE(CheckPlay(game, "S"));
     EXPECT_TRUE(CheckPlay(game, "S"));
-    EXPECT_FALSE(st.SkipAdviceOnce);
-    EXPECT_EQ(st.CorrectPlay, "");
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
+    EXPECT_EQ(st.round.CorrectPlay, "");
     EXPECT_EQ(Advice().size(), 1u);
     // The one after that is judged again.
     EXPECT_FALSE(CheckPlay(game, "S"));
@@ -397,7 +397,7 @@ TEST_F(AdvisorTest, RefusedPlayPassesWhenRepeated) {
 TEST_F(AdvisorTest, AdviceGivesThePlaysExactValuesWhenAskedFor) {
     game.OpenSettingsStores();
     Deal({10, 6}, 9);
-    st.HandInProgress = true;
+    st.round.HandInProgress = true;
     SetShowPlayValues(game, true);
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "ShowPlayValues"), "True");
     EXPECT_FALSE(CheckPlay(game, "S"));
@@ -413,7 +413,7 @@ TEST_F(AdvisorTest, AdviceGivesThePlaysExactValuesWhenAskedFor) {
 
     SetShowPlayValues(game, false);
     Deal({10, 6}, 9);
-    st.SkipAdviceOnce = false;
+    st.round.SkipAdviceOnce = false;
     EXPECT_FALSE(CheckPlay(game, "S"));
     ASSERT_EQ(Advice().size(), 1u);
     EXPECT_EQ(Advice()[0].find("Exact value"), std::string::npos);
@@ -422,8 +422,8 @@ TEST_F(AdvisorTest, AdviceGivesThePlaysExactValuesWhenAskedFor) {
 TEST_F(AdvisorTest, SilentCheckShowsNothingButStillRefuses) {
     Deal({10, 6}, 9);
     EXPECT_FALSE(CheckPlay(game, "S", true));
-    EXPECT_EQ(st.CorrectPlay, "H");
-    EXPECT_TRUE(st.SkipAdviceOnce);
+    EXPECT_EQ(st.round.CorrectPlay, "H");
+    EXPECT_TRUE(st.round.SkipAdviceOnce);
     EXPECT_TRUE(Advice().empty());
 }
 
@@ -431,21 +431,21 @@ TEST_F(AdvisorTest, SkippedChecksPassAndWriteNothing) {
     Deal({10, 6}, 9);
     st.TrainingLog = std::make_unique<cLogFile>();
 
-    st.CorrectPlay = "X";
-    st.AutoDealing = true;
+    st.round.CorrectPlay = "X";
+    st.round.AutoDealing = true;
     EXPECT_TRUE(CheckPlay(game, "S"));
-    EXPECT_EQ(st.CorrectPlay, "X");  // not even emptied
-    st.AutoDealing = false;
+    EXPECT_EQ(st.round.CorrectPlay, "X");  // not even emptied
+    st.round.AutoDealing = false;
 
-    st.SkipAdviceOnce = true;
+    st.round.SkipAdviceOnce = true;
     EXPECT_TRUE(CheckPlay(game, "S"));
-    EXPECT_FALSE(st.SkipAdviceOnce);
-    EXPECT_EQ(st.CorrectPlay, "");
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
+    EXPECT_EQ(st.round.CorrectPlay, "");
 
-    st.BasicStrategy.clear();
-    st.PlayRefused = true;
+    st.options.BasicStrategy.clear();
+    st.round.PlayRefused = true;
     EXPECT_TRUE(CheckPlay(game, "S"));
-    EXPECT_TRUE(st.PlayRefused);  // untouched by a skipped check
+    EXPECT_TRUE(st.round.PlayRefused);  // untouched by a skipped check
 
     EXPECT_TRUE(st.TrainingLog->Lines().empty());
     EXPECT_TRUE(Advice().empty());
@@ -461,11 +461,11 @@ TEST_F(AdvisorTest, TrainingLogGetsOneLinePerJudgedPlay) {
 }
 
 TEST_F(AdvisorTest, LoggingModeLetsAHardMistakeThroughWithoutPause) {
-    st.LoggingMode = true;
-    st.Sounds = 1;
+    st.options.LoggingMode = true;
+    st.table.Sounds = 1;
     Deal({10, 6}, 9);
     EXPECT_TRUE(CheckPlay(game, "S"));
-    EXPECT_TRUE(st.SkipAdviceOnce);
+    EXPECT_TRUE(st.round.SkipAdviceOnce);
     EXPECT_EQ(st.ErrorLogText, "Player 10 6  vs Dealer's 9     You Stood when you should have Hit.\r\n");
     EXPECT_TRUE(Advice().empty());
     EXPECT_TRUE(tg.view.Has("training: Hit"));
@@ -476,13 +476,13 @@ TEST_F(AdvisorTest, LoggingModeLetsAHardMistakeThroughWithoutPause) {
 }
 
 TEST_F(AdvisorTest, LoggingModePausesAfterSoftAndPairMistakes) {
-    st.LoggingMode = true;
+    st.options.LoggingMode = true;
     Deal({kAce, 7}, 9);
     EXPECT_TRUE(CheckPlay(game, "S"));
     EXPECT_EQ(tg.view.totalPause, 500);
     EXPECT_FALSE(tg.view.HasPrefix("sound: "));  // sounds off
 
-    st.SkipAdviceOnce = false;
+    st.round.SkipAdviceOnce = false;
     Deal({8, 8}, 10);
     EXPECT_TRUE(CheckPlay(game, "H"));
     EXPECT_EQ(tg.view.totalPause, 1000);
@@ -492,7 +492,7 @@ TEST_F(AdvisorTest, LoggingModePausesAfterSoftAndPairMistakes) {
 }
 
 TEST_F(AdvisorTest, LoggingModeRecordsEvenHardPlaysTrainingWouldPass) {
-    st.LoggingMode = true;
+    st.options.LoggingMode = true;
     st.rules.doubleAnyNumber = true;
     Deal({2, 4, 5}, 6);
     EXPECT_TRUE(CheckPlay(game, "H"));
@@ -513,7 +513,7 @@ TEST_F(AdvisorTest, WrongPlayAfterLoggingStopsIsJudgedAgain) {
             StrategyEditor editor(game);
             editor.StopUsing();
             ASSERT_TRUE(LoadStrategy(game, game.Folder().FullPath("\\DATA\\Single Deck.VDS")));
-            st.TrainingMode = true;
+            st.options.TrainingMode = true;
         } else {
             StopErrorLogging(game);
         }
@@ -521,30 +521,30 @@ TEST_F(AdvisorTest, WrongPlayAfterLoggingStopsIsJudgedAgain) {
         EXPECT_FALSE(CheckPlay(game, "H"));  // hit on hard 17: refused
         ASSERT_EQ(Advice().size(), 1u);
         EXPECT_NE(Advice()[0].find("You should stand on 17 with a 10 showing."), std::string::npos) << Advice()[0];
-        st.SkipAdviceOnce = false;
+        st.round.SkipAdviceOnce = false;
         st.ErrorLogText.clear();
     }
 }
 
 TEST_F(AdvisorTest, MissingDealerCardIsReportedAndRefused) {
     Deal({10, 6}, 9);
-    st.DealerHand = std::make_unique<cHand>(game);
-    st.PlayRefused = true;
+    st.round.DealerHand = std::make_unique<cHand>(game);
+    st.round.PlayRefused = true;
     EXPECT_FALSE(RunCommand(game, "frmMain.ActionButtonUp", [&] { CheckPlay(game, "S"); }));
     ASSERT_EQ(tg.errors.reports.size(), 1u);
     EXPECT_NE(tg.errors.reports[0].find("frmMain.CheckPlay"), std::string::npos);
-    EXPECT_TRUE(st.PlayRefused);  // the check ended where it failed
+    EXPECT_TRUE(st.round.PlayRefused);  // the check ended where it failed
 }
 
 TEST_F(AdvisorTest, SoftSurrenderCellStaysUnresolved) {
-    SetStrategyCell(st.SoftTable, 6, 9, "Rh");
+    SetStrategyCell(st.options.SoftTable, 6, 9, "Rh");
     Deal({kAce, 6}, 10);
     // No play can match; the advice is a bare line break, which the panel
     // does not show, and the play is still refused.
     EXPECT_FALSE(CheckPlay(game, "H"));
-    EXPECT_EQ(st.CorrectPlay, "Rh");
+    EXPECT_EQ(st.round.CorrectPlay, "Rh");
     EXPECT_TRUE(Advice().empty());
-    EXPECT_TRUE(st.SkipAdviceOnce);
+    EXPECT_TRUE(st.round.SkipAdviceOnce);
 }
 
 // These lean on the table's house-rule test (PlayPossible).
@@ -552,21 +552,21 @@ TEST_F(AdvisorTest, RefusedDoubleMakesTheSecondChoiceRight) {
     st.rules.doubleOn = DoubleOn::TenOrEleven;  // only on 10 or 11
     Deal({5, 4}, 3);
     EXPECT_FALSE(CheckPlay(game, "D"));
-    EXPECT_EQ(st.CorrectPlay, "H");
+    EXPECT_EQ(st.round.CorrectPlay, "H");
     EXPECT_EQ(Advice(), std::vector<std::string>{"You should hit on 9 with a 3 showing. "});
 }
 
 TEST_F(AdvisorTest, SoftDoubleOnThreeCardsFallsBackWhenNotAllowed) {
     Deal({kAce, 2, 4}, 3);  // soft 17: "Dh"
     EXPECT_TRUE(CheckPlay(game, "H"));
-    EXPECT_EQ(st.CorrectPlay, "H");
+    EXPECT_EQ(st.round.CorrectPlay, "H");
 }
 
 TEST_F(AdvisorTest, AcesThatCannotBeSplitSayYoudNormallySplit) {
-    st.TableBalance = 0;  // no money for the second bet
+    st.bank.TableBalance = 0;  // no money for the second bet
     Deal({kAce, kAce}, 6);
     EXPECT_FALSE(CheckPlay(game, "S"));
-    EXPECT_EQ(st.CorrectPlay, "H");
+    EXPECT_EQ(st.round.CorrectPlay, "H");
     EXPECT_EQ(Advice(), std::vector<std::string>{EventText("You should Hit a Pair of Ace's with a 6 showing.\r\n"
                                                            "You'd normally split this pair of Aces regardless of what "
                                                            "the dealer is showing.\r\n")});

@@ -44,12 +44,12 @@ TEST_F(TrainingLogMode, StartNeedsTrainingMode) {
     EXPECT_TRUE(
         tg.view.Has("box: Attention | You must have a Basic Strategy defined before you can enter Logging Mode.\r\n"
                     "Please Select a Basic Strategy."));
-    EXPECT_FALSE(st.LoggingMode);
+    EXPECT_FALSE(st.options.LoggingMode);
     EXPECT_EQ(SavedLoggingMode(), "");
 
-    st.TrainingMode = true;
+    st.options.TrainingMode = true;
     EXPECT_TRUE(StartErrorLogging(game));
-    EXPECT_TRUE(st.LoggingMode);
+    EXPECT_TRUE(st.options.LoggingMode);
     EXPECT_TRUE(tg.view.Has("training: Error Logging"));
     EXPECT_EQ(SavedLoggingMode(), "TRUE");
 }
@@ -61,24 +61,24 @@ TEST_F(TrainingLogMode, StopShowsTheModesLeft) {
     };
     for (const Case c : {Case{true, true, "Basic/Counting"}, Case{true, false, "Basic"}, Case{false, true, "Counting"},
                          Case{false, false, "Off"}}) {
-        st.TrainingMode = c.training;
-        st.CountingMode = c.counting;
-        st.LoggingMode = true;
+        st.options.TrainingMode = c.training;
+        st.options.CountingMode = c.counting;
+        st.options.LoggingMode = true;
         StopErrorLogging(game);
-        EXPECT_FALSE(st.LoggingMode);
+        EXPECT_FALSE(st.options.LoggingMode);
         EXPECT_EQ(tg.view.Last("training: "), c.caption);
         EXPECT_EQ(SavedLoggingMode(), "FALSE");
     }
 }
 
 TEST_F(TrainingLogMode, MenuDoesNothingWhileTheDealerPlays) {
-    st.TrainingMode = true;
-    st.DealerPlaying = true;
+    st.options.TrainingMode = true;
+    st.round.DealerPlaying = true;
     EXPECT_FALSE(StartErrorLogging(game));
-    EXPECT_FALSE(st.LoggingMode);
-    st.LoggingMode = true;
+    EXPECT_FALSE(st.options.LoggingMode);
+    st.options.LoggingMode = true;
     StopErrorLogging(game);
-    EXPECT_TRUE(st.LoggingMode);
+    EXPECT_TRUE(st.options.LoggingMode);
     EXPECT_TRUE(tg.view.events.empty());
 }
 

@@ -103,11 +103,11 @@ class IndexAdvisorTest : public vd::test::AdvisorFixture {
 protected:
     void SetUp() override {
         AdvisorFixture::SetUp();
-        st.NumDecks = 1;
+        st.table.NumDecks = 1;
         st.rules.peek = Peek::UnderAce;
         const std::string system = game.Folder().FullPath("\\DATA\\Hi-Lo.VDC");
         ApplyCountingSystem(game, LoadCountingSystemFile(system));
-        st.CountingSystem = system;
+        st.options.CountingSystem = system;
         IndexPlaysTable table;
         table.decks = 1;
         table.rules = RulesSummary(analysis::RulesInForce(st));
@@ -120,7 +120,7 @@ protected:
         st.Shoe = std::make_unique<cDeck>(game);
         st.Shoe->Init(1);
         RecountShoe(game);
-        st.RunningCount = st.StartCount;
+        st.RunningCount = st.options.StartCount;
         std::vector<cDeck::StackedCard> stacked;
         for (int16_t face : faces) stacked.push_back({face, 1});
         st.Shoe->Stack(stacked);
@@ -134,11 +134,11 @@ TEST_F(IndexAdvisorTest, HighCountJudgesByTheIndexPlayAndSaysSo) {
     EXPECT_EQ(CountForIndexPlays(game), 5);
     Deal({10, 6}, 10);
     EXPECT_FALSE(CheckPlay(game, "H"));
-    EXPECT_EQ(st.CorrectPlay, "S");
+    EXPECT_EQ(st.round.CorrectPlay, "S");
     ASSERT_EQ(Advice().size(), 1u);
     EXPECT_EQ(Advice()[0], "At a true count of +5 the index play is Stand; basic strategy says Hit.");
     Deal({10, 6}, 10);
-    st.SkipAdviceOnce = false;
+    st.round.SkipAdviceOnce = false;
     EXPECT_TRUE(CheckPlay(game, "S"));
 }
 
@@ -150,16 +150,16 @@ TEST_F(IndexAdvisorTest, LowCountJudgesTheOtherWayAndBasicStrategyHoldsBetween) 
     EXPECT_EQ(Advice()[0], "At a true count of -4 the index play is Hit; basic strategy says Stand.");
     // 16 against a ten is basic strategy's hit at -4.
     Deal({10, 6}, 10);
-    st.SkipAdviceOnce = false;
+    st.round.SkipAdviceOnce = false;
     EXPECT_FALSE(CheckPlay(game, "S"));
-    EXPECT_EQ(st.CorrectPlay, "H");
+    EXPECT_EQ(st.round.CorrectPlay, "H");
     ASSERT_EQ(Advice().size(), 1u);
     EXPECT_EQ(Advice()[0].find("index"), std::string::npos);
 }
 
 TEST_F(IndexAdvisorTest, ErrorLogRecordsIndexErrorsAsSuch) {
     DealtFromShoe({2, 3, 4, 5, 6});
-    st.LoggingMode = true;
+    st.options.LoggingMode = true;
     Deal({10, 6}, 10);
     EXPECT_TRUE(CheckPlay(game, "H"));
     EXPECT_NE(st.ErrorLogText.find("You Hit when you should have Stood (the index play at a true count of +5; basic "
@@ -172,18 +172,18 @@ TEST_F(IndexAdvisorTest, TablesForOtherDecksOrRulesOrNoCountingAreNotUsed) {
     DealtFromShoe({2, 3, 4, 5, 6});
     std::string why;
     ASSERT_NE(IndexPlaysInForce(game, &why), nullptr) << why;
-    st.NumDecks = 2;
+    st.table.NumDecks = 2;
     EXPECT_EQ(IndexPlaysInForce(game, &why), nullptr);
     EXPECT_NE(why.find("1 decks, not 2"), std::string::npos) << why;
-    st.NumDecks = 1;
+    st.table.NumDecks = 1;
     st.rules.hitSoft17 = true;
     EXPECT_EQ(IndexPlaysInForce(game, &why), nullptr);
     EXPECT_NE(why.find("other house rules"), std::string::npos) << why;
     st.rules.hitSoft17 = false;
-    st.CountingMode = false;
+    st.options.CountingMode = false;
     Deal({10, 6}, 10);
     EXPECT_FALSE(CheckPlay(game, "S"));  // basic strategy: hit
-    EXPECT_EQ(st.CorrectPlay, "H");
+    EXPECT_EQ(st.round.CorrectPlay, "H");
 }
 
 TEST(IndexDrill, ScoresAnswersAndAsksMissedOnesAgain) {

@@ -21,13 +21,13 @@ struct StrategyDrillTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(LoadStrategy(game, game.Folder().FullPath("\\DATA\\Single Deck.VDS")));
-        st.TrainingMode = true;
+        st.options.TrainingMode = true;
         st.rules.splitByValue = false;
         st.rules.doubleOn = DoubleOn::AnyTwoCards;
         st.rules.doubleSoft = true;
         st.rules.doubleAnyNumber = false;
         st.rules.surrender = false;
-        st.Sounds = 0;
+        st.table.Sounds = 0;
     }
 
     // The right play for the hand on the felt, as the drill judges it.
@@ -139,17 +139,17 @@ TEST_F(StrategyDrillTest, HouseRulesDecideTheSecondChoice) {
 // knows, must leave each hand a right play, or the drill never ends.
 TEST_F(StrategyDrillTest, EveryCellCanBeAnsweredSoTheDrillEnds) {
     struct Case {
-        StrategyTable GameState::*table;
+        StrategyTable GameState::Options::*table;
         const char* code;
         bool surrender;
     } const cases[] = {
-        {&GameState::SoftTable, "Rh", false}, {&GameState::SoftTable, "Rs", true},
-        {&GameState::SoftTable, "Ph", false}, {&GameState::SoftTable, "Ps", false},
-        {&GameState::HardTable, "Ph", false}, {&GameState::HardTable, "Rs", true},
-        {&GameState::PairsTable, "Rh", true}, {&GameState::HardTable, "X", false},
+        {&GameState::Options::SoftTable, "Rh", false}, {&GameState::Options::SoftTable, "Rs", true},
+        {&GameState::Options::SoftTable, "Ph", false}, {&GameState::Options::SoftTable, "Ps", false},
+        {&GameState::Options::HardTable, "Ph", false}, {&GameState::Options::HardTable, "Rs", true},
+        {&GameState::Options::PairsTable, "Rh", true}, {&GameState::Options::HardTable, "X", false},
     };
     for (const Case& c : cases) {
-        for (int index = 1; index <= kStrategyCells; ++index) SetStrategyCellAt(st.*c.table, index, c.code);
+        for (int index = 1; index <= kStrategyCells; ++index) SetStrategyCellAt(st.options.*c.table, index, c.code);
         st.rules.surrender = c.surrender;
         tg.view.events.clear();
         StrategyDrill drill(game);
@@ -159,7 +159,7 @@ TEST_F(StrategyDrillTest, EveryCellCanBeAnsweredSoTheDrillEnds) {
         ASSERT_TRUE(LoadStrategy(game, game.Folder().FullPath("\\DATA\\Single Deck.VDS")));
     }
     // The unknown text passes any play, with a note.
-    SetStrategyCell(st.HardTable, 2, 9, "X");
+    SetStrategyCell(st.options.HardTable, 2, 9, "X");
     StrategyDrill drill(game);
     drill.DealFirst();
     while (drill.Current() != DrillCombination{6, 10, 10}) drill.Play(RightPlay(drill));
@@ -168,8 +168,8 @@ TEST_F(StrategyDrillTest, EveryCellCanBeAnsweredSoTheDrillEnds) {
 }
 
 TEST_F(StrategyDrillTest, LoggingModeLogsCountsAndSoundsWithoutAdvice) {
-    st.LoggingMode = true;
-    st.Sounds = 1;
+    st.options.LoggingMode = true;
+    st.table.Sounds = 1;
     StrategyDrill drill(game);
     drill.DealFirst();
     tg.view.events.clear();
@@ -181,7 +181,7 @@ TEST_F(StrategyDrillTest, LoggingModeLogsCountsAndSoundsWithoutAdvice) {
     EXPECT_TRUE(tg.view.Has("sound: \\err.wav"));
     EXPECT_TRUE(std::find(tg.view.events.begin(), tg.view.events.end(), "sound ended: \\err.wav") !=
                 tg.view.events.end());
-    EXPECT_FALSE(st.SkipAdviceOnce);  // a wrong play is never let through
+    EXPECT_FALSE(st.round.SkipAdviceOnce);  // a wrong play is never let through
 }
 
 // The counters were 16 bits wide, and a stuck key ran them over.
@@ -254,7 +254,7 @@ TEST_F(StrategyDrillTest, MissedHandsComeBackUntilPlayedRightTwice) {
 
 // The advice is worded for the drills where it differs from the table's.
 TEST_F(StrategyDrillTest, AdviceTextsOfTheDrills) {
-    SetStrategyCell(st.HardTable, 7, 10, "H");  // hit 11 against an Ace
+    SetStrategyCell(st.options.HardTable, 7, 10, "H");  // hit 11 against an Ace
     struct Case {
         int first, second, up;
         const char* play;
@@ -283,14 +283,14 @@ TEST_F(StrategyDrillTest, AdviceTextsOfTheDrills) {
 }
 
 TEST_F(StrategyDrillTest, WithoutAStrategyEveryPlayIsRight) {
-    st.BasicStrategy.clear();
+    st.options.BasicStrategy.clear();
     StrategyDrill drill(game);
     drill.DealFirst();
     EXPECT_TRUE(drill.Play("R"));
-    st.BasicStrategy = "x";
-    st.SkipAdviceOnce = true;
+    st.options.BasicStrategy = "x";
+    st.round.SkipAdviceOnce = true;
     EXPECT_TRUE(drill.Play("R"));
-    EXPECT_FALSE(st.SkipAdviceOnce);
+    EXPECT_FALSE(st.round.SkipAdviceOnce);
 }
 
 TEST_F(StrategyDrillTest, DrillCardsAreNamedByValue) {

@@ -29,7 +29,7 @@ struct StrategyEditorTest : ::testing::Test {
 
     void InUse(const std::string& name) {
         ASSERT_TRUE(LoadStrategy(game, DataPath(name)));
-        st.TrainingMode = true;
+        st.options.TrainingMode = true;
         game.UpdateTrainingMode("Basic");
         tg.view.events.clear();
     }
@@ -62,30 +62,30 @@ TEST_F(StrategyEditorTest, ClicksStoreInTheShownTableAtOnce) {
     EXPECT_EQ(RowLabels(ShownTable::Pairs)[1], "TT");
     EXPECT_EQ(editor.Cell(23), "");
     EXPECT_TRUE(editor.Click(23, true));
-    EXPECT_EQ(StrategyCellAt(st.PairsTable, 23), "H");
+    EXPECT_EQ(StrategyCellAt(st.options.PairsTable, 23), "H");
     EXPECT_TRUE(editor.Click(24, false));
-    EXPECT_EQ(StrategyCellAt(st.PairsTable, 24), "Rs");
-    EXPECT_EQ(StrategyCellAt(st.HardTable, 23), "");
-    SetStrategyCellAt(st.PairsTable, 25, "X");
+    EXPECT_EQ(StrategyCellAt(st.options.PairsTable, 24), "Rs");
+    EXPECT_EQ(StrategyCellAt(st.options.HardTable, 23), "");
+    SetStrategyCellAt(st.options.PairsTable, 25, "X");
     EXPECT_FALSE(editor.Click(25, true));
-    EXPECT_EQ(StrategyCellAt(st.PairsTable, 25), "X");
+    EXPECT_EQ(StrategyCellAt(st.options.PairsTable, 25), "X");
 }
 
 TEST_F(StrategyEditorTest, OpeningReReadsTheStrategyInUseAndDropsEdits) {
     InUse("Single Deck.VDS");
-    SetStrategyCell(st.HardTable, 7, 10, "S");
+    SetStrategyCell(st.options.HardTable, 7, 10, "S");
     editor.Show(ShownTable::Soft);
     editor.Open();
-    EXPECT_EQ(StrategyCell(st.HardTable, 7, 10), "Dh");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 7, 10), "Dh");
     EXPECT_EQ(editor.Shown(), ShownTable::Hard);
     EXPECT_EQ(editor.NameLine(), "Name: Single Deck");
 
     // Training off: the tables are shown as they are.
-    st.TrainingMode = false;
-    st.BasicStrategy.clear();
-    SetStrategyCell(st.HardTable, 7, 10, "S");
+    st.options.TrainingMode = false;
+    st.options.BasicStrategy.clear();
+    SetStrategyCell(st.options.HardTable, 7, 10, "S");
     editor.Open();
-    EXPECT_EQ(StrategyCell(st.HardTable, 7, 10), "S");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 7, 10), "S");
     EXPECT_EQ(editor.NameLine(), "Name: None");
 }
 
@@ -102,7 +102,7 @@ TEST_F(StrategyEditorTest, CancelledOpenAndSaveChangeNothing) {
         request.Filter = kStrategyFilter;
         return chooser.ChooseFile(request);
     };
-    SetStrategyCell(st.HardTable, 1, 1, "H");  // an edit not saved
+    SetStrategyCell(st.options.HardTable, 1, 1, "H");  // an edit not saved
 
     chooser.Cancel();
     EXPECT_FALSE(editor.OpenFile(ask(FileDialogMode::Open)));
@@ -110,40 +110,40 @@ TEST_F(StrategyEditorTest, CancelledOpenAndSaveChangeNothing) {
     chooser.Cancel();
     EXPECT_FALSE(editor.SaveAs(ask(FileDialogMode::Save)));
 
-    EXPECT_TRUE(st.TrainingMode);
-    EXPECT_EQ(st.BasicStrategy, DataPath("Single Deck.VDS"));
+    EXPECT_TRUE(st.options.TrainingMode);
+    EXPECT_EQ(st.options.BasicStrategy, DataPath("Single Deck.VDS"));
     EXPECT_EQ(editor.NameLine(), "Name: Single Deck");
-    EXPECT_EQ(StrategyCell(st.HardTable, 1, 1), "H");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 1, 1), "H");
     EXPECT_EQ(tg.view.Last("training: "), "");
 
     // A name typed into the chooser saves and then opens as usual.
     chooser.Type("Mine");
     ASSERT_TRUE(editor.SaveAs(ask(FileDialogMode::Save)));
     EXPECT_EQ(editor.NameLine(), "Name: Mine");
-    SetStrategyCell(st.HardTable, 1, 1, "S");
+    SetStrategyCell(st.options.HardTable, 1, 1, "S");
     chooser.Type("Mine.VDS");
     ASSERT_TRUE(editor.OpenFile(ask(FileDialogMode::Open)));
-    EXPECT_EQ(StrategyCell(st.HardTable, 1, 1), "H");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 1, 1), "H");
 }
 
 TEST_F(StrategyEditorTest, UseNeedsAFileThenTrainsAndSaves) {
     ClearStrategyTables(game);
-    st.BasicStrategy.clear();
+    st.options.BasicStrategy.clear();
     EXPECT_FALSE(editor.Use());
     EXPECT_TRUE(tg.view.Has(
         "message: You must Open a Basic Strategy or Save the current Strategy before you can enter Training Mode."));
-    EXPECT_FALSE(st.TrainingMode);
+    EXPECT_FALSE(st.options.TrainingMode);
 
     struct Case {
         bool logging, counting;
         const char* caption;
     } const cases[] = {{true, true, "Error Logging"}, {false, true, "Basic/Counting"}, {false, false, "Basic"}};
     for (const Case& c : cases) {
-        st.BasicStrategy = DataPath("Single Deck.VDS");
-        st.LoggingMode = c.logging;
-        st.CountingMode = c.counting;
+        st.options.BasicStrategy = DataPath("Single Deck.VDS");
+        st.options.LoggingMode = c.logging;
+        st.options.CountingMode = c.counting;
         ASSERT_TRUE(editor.Use());
-        EXPECT_TRUE(st.TrainingMode);
+        EXPECT_TRUE(st.options.TrainingMode);
         EXPECT_EQ(tg.view.Last("training: "), c.caption);
     }
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "TrainingMode"), "True");
@@ -152,14 +152,14 @@ TEST_F(StrategyEditorTest, UseNeedsAFileThenTrainsAndSaves) {
 
 TEST_F(StrategyEditorTest, StopUsingClearsEverythingAndSavesTheModes) {
     InUse("Single Deck.VDS");
-    st.LoggingMode = true;
-    st.CountingMode = true;
+    st.options.LoggingMode = true;
+    st.options.CountingMode = true;
     editor.StopUsing();
-    EXPECT_FALSE(st.TrainingMode);
-    EXPECT_FALSE(st.LoggingMode);
-    EXPECT_EQ(st.BasicStrategy, "");
+    EXPECT_FALSE(st.options.TrainingMode);
+    EXPECT_FALSE(st.options.LoggingMode);
+    EXPECT_EQ(st.options.BasicStrategy, "");
     EXPECT_EQ(tg.view.Last("training: "), "Counting");
-    EXPECT_EQ(StrategyCell(st.PairsTable, 1, 1), "");
+    EXPECT_EQ(StrategyCell(st.options.PairsTable, 1, 1), "");
     EXPECT_EQ(st.ProgramSettings.GetSetting("Options", "TrainingMode"), "False");
     EXPECT_EQ(st.GameOptionsFile.GetSetting("Options", "LoggingMode"), "FALSE");
 
@@ -170,7 +170,7 @@ TEST_F(StrategyEditorTest, StopUsingClearsEverythingAndSavesTheModes) {
 }
 
 TEST_F(StrategyEditorTest, GeneratedStrategyIsTheBestForTheRulesAndCostsNothing) {
-    st.NumDecks = 6;
+    st.table.NumDecks = 6;
     st.rules.doubleOn = DoubleOn::AnyTwoCards;
     st.rules.doubleSoft = true;
     st.rules.doubleAfterSplit = true;
@@ -182,22 +182,24 @@ TEST_F(StrategyEditorTest, GeneratedStrategyIsTheBestForTheRulesAndCostsNothing)
     ASSERT_TRUE(editor.GenerateForRules());
     // Textbook six-deck cells: hard 16 against a ten surrenders, 11 doubles,
     // 8s always split, soft 18 against a 9 hits.
-    EXPECT_EQ(StrategyCell(st.HardTable, 2, 9).substr(0, 1), "R");
-    EXPECT_EQ(StrategyCell(st.HardTable, 7, 5), "Dh");
-    EXPECT_EQ(StrategyCell(st.PairsTable, 4, 10), "Ph");
-    EXPECT_EQ(StrategyCell(st.SoftTable, 5, 8), "H");
-    EXPECT_EQ(st.BasicStrategy, "");  // nothing named until it is saved
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 2, 9).substr(0, 1), "R");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 7, 5), "Dh");
+    EXPECT_EQ(StrategyCell(st.options.PairsTable, 4, 10), "Ph");
+    EXPECT_EQ(StrategyCell(st.options.SoftTable, 5, 8), "H");
+    EXPECT_EQ(st.options.BasicStrategy, "");  // nothing named until it is saved
 
     const analysis::Rules rules = analysis::RulesInForce(st);
-    const auto best = ComputeStrategyCost(rules, 6, {st.HardTable, st.SoftTable, st.PairsTable});
+    const auto best =
+        ComputeStrategyCost(rules, 6, {st.options.HardTable, st.options.SoftTable, st.options.PairsTable});
     ASSERT_TRUE(best);
     EXPECT_NEAR(best->CostPercent(), 0.0, 1e-9);
     EXPECT_EQ(StrategyCostLine(*best, 6).rfind("This is the best basic strategy for these house rules and 6 decks", 0),
               0u);
 
     // Standing on every hard 12 to 16 against a ten costs real money.
-    for (int row = 2; row <= 6; ++row) SetStrategyCell(st.HardTable, row, 9, "S");
-    const auto worse = ComputeStrategyCost(rules, 6, {st.HardTable, st.SoftTable, st.PairsTable});
+    for (int row = 2; row <= 6; ++row) SetStrategyCell(st.options.HardTable, row, 9, "S");
+    const auto worse =
+        ComputeStrategyCost(rules, 6, {st.options.HardTable, st.options.SoftTable, st.options.PairsTable});
     ASSERT_TRUE(worse);
     EXPECT_GT(worse->CostPercent(), 0.1);
     EXPECT_LT(worse->CostPercent(), 2.0);

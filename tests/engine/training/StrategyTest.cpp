@@ -36,36 +36,36 @@ struct StrategyTest : ::testing::Test {
 // soft 17, doubling on any two cards and after splits, no surrender.
 TEST_F(StrategyTest, ShippedSingleDeckStrategy) {
     ASSERT_TRUE(LoadStrategy(game, DataPath("Single Deck.VDS")));
-    EXPECT_EQ(st.BasicStrategy, DataPath("Single Deck.VDS"));
+    EXPECT_EQ(st.options.BasicStrategy, DataPath("Single Deck.VDS"));
     //                          2  3  4  5  6  7  8  9  T  A
-    EXPECT_EQ(Row(st.HardTable, 1), "S S S S S S S S S S");            // 17
-    EXPECT_EQ(Row(st.HardTable, 2), "S S S S S H H H H H");            // 16
-    EXPECT_EQ(Row(st.HardTable, 5), "S S S S S H H H H H");            // 13
-    EXPECT_EQ(Row(st.HardTable, 6), "H H S S S H H H H H");            // 12
-    EXPECT_EQ(Row(st.HardTable, 7), "Dh Dh Dh Dh Dh Dh Dh Dh Dh Dh");  // 11
-    EXPECT_EQ(Row(st.HardTable, 8), "Dh Dh Dh Dh Dh Dh Dh Dh H H");    // 10
-    EXPECT_EQ(Row(st.HardTable, 9), "Dh Dh Dh Dh Dh H H H H H");       // 9
-    EXPECT_EQ(Row(st.HardTable, 10), "H H H Dh Dh H H H H H");         // 8
-    EXPECT_EQ(Row(st.SoftTable, 2), "S S S S S S S S S S");            // A,10
-    EXPECT_EQ(Row(st.SoftTable, 3), "S S S S S S S S S S");            // A,9
-    EXPECT_EQ(Row(st.SoftTable, 4), "S S S S Ds S S S S S");           // A,8
-    EXPECT_EQ(Row(st.SoftTable, 5), "S Ds Ds Ds Ds S S H H S");        // A,7
-    EXPECT_EQ(Row(st.SoftTable, 6), "Dh Dh Dh Dh Dh H H H H H");       // A,6
-    for (int row = 7; row <= 10; ++row)                                // A,5 .. A,2
-        EXPECT_EQ(Row(st.SoftTable, row), "H H Dh Dh Dh H H H H H") << row;
-    EXPECT_EQ(Row(st.PairsTable, 1), "Ph Ph Ph Ph Ph Ph Ph Ph Ph Ph");  // A,A
-    EXPECT_EQ(Row(st.PairsTable, 2), "S S S S S S S S S S");            // T,T
-    EXPECT_EQ(Row(st.PairsTable, 3), "Ps Ps Ps Ps Ps S Ps Ps S S");     // 9,9
-    EXPECT_EQ(Row(st.PairsTable, 4), "Ps Ps Ps Ps Ps Ph Ph Ph Ph Ph");  // 8,8
-    EXPECT_EQ(Row(st.PairsTable, 5), "Ps Ps Ps Ps Ps Ph Ph H S H");     // 7,7
-    EXPECT_EQ(Row(st.PairsTable, 6), "Ph Ph Ps Ps Ps Ph H H H H");      // 6,6
-    EXPECT_EQ(Row(st.PairsTable, 7), "Dh Dh Dh Dh Dh Dh Dh Dh H H");    // 5,5
-    EXPECT_EQ(Row(st.PairsTable, 8), "H H Ph Ph Ph H H H H H");         // 4,4
-    EXPECT_EQ(Row(st.PairsTable, 9), "Ph Ph Ph Ph Ph Ph Ph H H H");     // 3,3
-    EXPECT_EQ(Row(st.PairsTable, 10), "Ph Ph Ph Ph Ph Ph H H H H");     // 2,2
+    EXPECT_EQ(Row(st.options.HardTable, 1), "S S S S S S S S S S");            // 17
+    EXPECT_EQ(Row(st.options.HardTable, 2), "S S S S S H H H H H");            // 16
+    EXPECT_EQ(Row(st.options.HardTable, 5), "S S S S S H H H H H");            // 13
+    EXPECT_EQ(Row(st.options.HardTable, 6), "H H S S S H H H H H");            // 12
+    EXPECT_EQ(Row(st.options.HardTable, 7), "Dh Dh Dh Dh Dh Dh Dh Dh Dh Dh");  // 11
+    EXPECT_EQ(Row(st.options.HardTable, 8), "Dh Dh Dh Dh Dh Dh Dh Dh H H");    // 10
+    EXPECT_EQ(Row(st.options.HardTable, 9), "Dh Dh Dh Dh Dh H H H H H");       // 9
+    EXPECT_EQ(Row(st.options.HardTable, 10), "H H H Dh Dh H H H H H");         // 8
+    EXPECT_EQ(Row(st.options.SoftTable, 2), "S S S S S S S S S S");            // A,10
+    EXPECT_EQ(Row(st.options.SoftTable, 3), "S S S S S S S S S S");            // A,9
+    EXPECT_EQ(Row(st.options.SoftTable, 4), "S S S S Ds S S S S S");           // A,8
+    EXPECT_EQ(Row(st.options.SoftTable, 5), "S Ds Ds Ds Ds S S H H S");        // A,7
+    EXPECT_EQ(Row(st.options.SoftTable, 6), "Dh Dh Dh Dh Dh H H H H H");       // A,6
+    for (int row = 7; row <= 10; ++row)                                        // A,5 .. A,2
+        EXPECT_EQ(Row(st.options.SoftTable, row), "H H Dh Dh Dh H H H H H") << row;
+    EXPECT_EQ(Row(st.options.PairsTable, 1), "Ph Ph Ph Ph Ph Ph Ph Ph Ph Ph");  // A,A
+    EXPECT_EQ(Row(st.options.PairsTable, 2), "S S S S S S S S S S");            // T,T
+    EXPECT_EQ(Row(st.options.PairsTable, 3), "Ps Ps Ps Ps Ps S Ps Ps S S");     // 9,9
+    EXPECT_EQ(Row(st.options.PairsTable, 4), "Ps Ps Ps Ps Ps Ph Ph Ph Ph Ph");  // 8,8
+    EXPECT_EQ(Row(st.options.PairsTable, 5), "Ps Ps Ps Ps Ps Ph Ph H S H");     // 7,7
+    EXPECT_EQ(Row(st.options.PairsTable, 6), "Ph Ph Ps Ps Ps Ph H H H H");      // 6,6
+    EXPECT_EQ(Row(st.options.PairsTable, 7), "Dh Dh Dh Dh Dh Dh Dh Dh H H");    // 5,5
+    EXPECT_EQ(Row(st.options.PairsTable, 8), "H H Ph Ph Ph H H H H H");         // 4,4
+    EXPECT_EQ(Row(st.options.PairsTable, 9), "Ph Ph Ph Ph Ph Ph Ph H H H");     // 3,3
+    EXPECT_EQ(Row(st.options.PairsTable, 10), "Ph Ph Ph Ph Ph Ph H H H H");     // 2,2
 
     const std::set<std::string> codes{"S", "H", "Dh", "Ds", "Ph", "Ps", "Rh", "Rs"};
-    for (const StrategyTable* table : {&st.HardTable, &st.SoftTable, &st.PairsTable})
+    for (const StrategyTable* table : {&st.options.HardTable, &st.options.SoftTable, &st.options.PairsTable})
         for (int index = 1; index <= kStrategyCells; ++index)
             EXPECT_TRUE(codes.count(StrategyCellAt(*table, index))) << index;
 }
@@ -73,29 +73,29 @@ TEST_F(StrategyTest, ShippedSingleDeckStrategy) {
 TEST_F(StrategyTest, SavingTheShippedTablesWritesTheShippedFileAgain) {
     ASSERT_TRUE(LoadStrategy(game, DataPath("Single Deck.VDS")));
     ASSERT_TRUE(SaveStrategy(game, DataPath("Copy.VDS")));
-    EXPECT_EQ(st.BasicStrategy, DataPath("Copy.VDS"));
+    EXPECT_EQ(st.options.BasicStrategy, DataPath("Copy.VDS"));
     EXPECT_EQ(ReadTextFile(DataPath("Copy.VDS")), ReadTextFile(kShipped));
 }
 
 // Cells as they are held: empty cells stay empty, odd texts are kept.
 TEST_F(StrategyTest, SaveWritesEveryCellExactlyAsHeld) {
     ClearStrategyTables(game);
-    SetStrategyCell(st.SoftTable, 1, 1, "H");
-    SetStrategyCell(st.SoftTable, 10, 10, "Rs");
-    SetStrategyCell(st.PairsTable, 4, 7, "Ph");
-    SetStrategyCell(st.PairsTable, 5, 5, "X");
-    SetStrategyCell(st.HardTable, 2, 9, "Rh");
-    SetStrategyCell(st.HardTable, 7, 10, "dh");  // codes are case-sensitive: kept as is
+    SetStrategyCell(st.options.SoftTable, 1, 1, "H");
+    SetStrategyCell(st.options.SoftTable, 10, 10, "Rs");
+    SetStrategyCell(st.options.PairsTable, 4, 7, "Ph");
+    SetStrategyCell(st.options.PairsTable, 5, 5, "X");
+    SetStrategyCell(st.options.HardTable, 2, 9, "Rh");
+    SetStrategyCell(st.options.HardTable, 7, 10, "dh");  // codes are case-sensitive: kept as is
     ASSERT_TRUE(SaveStrategy(game, DataPath("Odd.VDS")));
     const std::string written = ReadTextFile(DataPath("Odd.VDS"));
     EXPECT_EQ(written, ReadTextFile(kGolden));
 
-    const StrategyTable soft = st.SoftTable, pairs = st.PairsTable, hard = st.HardTable;
+    const StrategyTable soft = st.options.SoftTable, pairs = st.options.PairsTable, hard = st.options.HardTable;
     ASSERT_TRUE(LoadStrategy(game, DataPath("Odd.VDS")));
-    EXPECT_EQ(StrategyCell(st.PairsTable, 5, 5), "X");
-    EXPECT_EQ(StrategyCell(st.HardTable, 7, 10), "dh");
-    EXPECT_EQ(StrategyCell(st.SoftTable, 10, 10), "Rs");
-    EXPECT_EQ(StrategyCell(st.HardTable, 1, 1), "S");  // saved empty, read as "S"
+    EXPECT_EQ(StrategyCell(st.options.PairsTable, 5, 5), "X");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 7, 10), "dh");
+    EXPECT_EQ(StrategyCell(st.options.SoftTable, 10, 10), "Rs");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 1, 1), "S");  // saved empty, read as "S"
 }
 
 TEST_F(StrategyTest, MissingSectionsReadAsStand) {
@@ -104,12 +104,12 @@ TEST_F(StrategyTest, MissingSectionsReadAsStand) {
         hard += std::to_string(index) + "=" + (index == 3 ? "P" : index == 100 ? "Dh" : "H") + "\r\n";
     WriteTextFile(DataPath("Partial.vds"), hard + "[Other]\r\n1=Z\r\n");
     ASSERT_TRUE(LoadStrategy(game, DataPath("Partial.vds")));
-    EXPECT_EQ(StrategyCellAt(st.HardTable, 1), "H");
-    EXPECT_EQ(StrategyCellAt(st.HardTable, 3), "P");
-    EXPECT_EQ(StrategyCellAt(st.HardTable, 100), "Dh");
+    EXPECT_EQ(StrategyCellAt(st.options.HardTable, 1), "H");
+    EXPECT_EQ(StrategyCellAt(st.options.HardTable, 3), "P");
+    EXPECT_EQ(StrategyCellAt(st.options.HardTable, 100), "Dh");
     for (int index = 1; index <= kStrategyCells; ++index) {
-        EXPECT_EQ(StrategyCellAt(st.SoftTable, index), "S");
-        EXPECT_EQ(StrategyCellAt(st.PairsTable, index), "S");
+        EXPECT_EQ(StrategyCellAt(st.options.SoftTable, index), "S");
+        EXPECT_EQ(StrategyCellAt(st.options.PairsTable, index), "S");
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(StrategyTest, MissingSectionsReadAsStand) {
 // the cell, and the tables in use stay.
 TEST_F(StrategyTest, CellsThatAreNoPlayCodeRefuseTheFile) {
     ASSERT_TRUE(LoadStrategy(game, DataPath("Single Deck.VDS")));
-    const StrategyTable before = st.HardTable;
+    const StrategyTable before = st.options.HardTable;
     const std::string shipped = ReadTextFile(DataPath("Single Deck.VDS"));
     struct Case {
         const char* cell;  // the new text of [Hard] 17; nullptr: the line is gone
@@ -141,8 +141,8 @@ TEST_F(StrategyTest, CellsThatAreNoPlayCodeRefuseTheFile) {
         EXPECT_FALSE(LoadStrategy(game, DataPath("Odd.VDS"))) << (c.cell ? c.cell : "(gone)");
         ASSERT_FALSE(tg.errors.reports.empty());
         EXPECT_NE(tg.errors.reports.back().find(c.told), std::string::npos) << tg.errors.reports.back();
-        EXPECT_EQ(st.HardTable, before);
-        EXPECT_FALSE(st.TrainingMode);
+        EXPECT_EQ(st.options.HardTable, before);
+        EXPECT_FALSE(st.options.TrainingMode);
     }
 }
 
@@ -169,12 +169,12 @@ TEST_F(StrategyTest, FilesThatAreNoStrategyAreRefused) {
             WriteTextFile(file, c.bytes);
 
         GameState& s = badFile.st();
-        s.TrainingMode = true;
-        SetStrategyCell(s.HardTable, 1, 1, "H");
+        s.options.TrainingMode = true;
+        SetStrategyCell(s.options.HardTable, 1, 1, "H");
         EXPECT_FALSE(LoadStrategy(*badFile.game, file.string())) << c.what;
-        EXPECT_EQ(StrategyCell(s.HardTable, 1, 1), "H") << c.what;
-        EXPECT_FALSE(s.TrainingMode) << c.what;
-        EXPECT_EQ(s.BasicStrategy, "") << c.what;
+        EXPECT_EQ(StrategyCell(s.options.HardTable, 1, 1), "H") << c.what;
+        EXPECT_FALSE(s.options.TrainingMode) << c.what;
+        EXPECT_EQ(s.options.BasicStrategy, "") << c.what;
         EXPECT_EQ(StrategyNameLine(*badFile.game), "Name: None") << c.what;
         ASSERT_EQ(badFile.errors.reports.size(), 1u) << c.what;
         EXPECT_NE(badFile.errors.reports[0].find("frmStrategy.LoadStrategy"), std::string::npos);
@@ -185,25 +185,25 @@ TEST_F(StrategyTest, FilesThatAreNoStrategyAreRefused) {
                       "[Options]\r\nTrainingMode=True\r\nBasicStrategy=\\DATA\\Bad.VDS\r\n");
         badFile.game->OpenSettingsStores();
         badFile.game->LoadRulesAndOptions();
-        EXPECT_FALSE(s.TrainingMode) << c.what;
+        EXPECT_FALSE(s.options.TrainingMode) << c.what;
         EXPECT_EQ(badFile.view.Last("training: "), "") << c.what;
     }
 }
 
 TEST_F(StrategyTest, FileNamesMatchWithoutRegardToCase) {
     ASSERT_TRUE(LoadStrategy(game, (tg.home.Path() / "DATA" / "single deck.vds").string()));
-    EXPECT_EQ(StrategyCell(st.HardTable, 7, 10), "Dh");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 7, 10), "Dh");
 }
 
 TEST_F(StrategyTest, NoFileChosenLeavesTablesAndStopsTraining) {
     ASSERT_TRUE(LoadStrategy(game, DataPath("Single Deck.VDS")));
     for (const std::string& none :
          {std::string(), tg.home.Path().string() + "/Data/", game.Folder().RootText() + "\\Data\\"}) {
-        st.TrainingMode = true;
+        st.options.TrainingMode = true;
         EXPECT_FALSE(LoadStrategy(game, none));
-        EXPECT_EQ(st.BasicStrategy, none);
-        EXPECT_FALSE(st.TrainingMode);
-        EXPECT_EQ(StrategyCell(st.HardTable, 7, 10), "Dh");
+        EXPECT_EQ(st.options.BasicStrategy, none);
+        EXPECT_FALSE(st.options.TrainingMode);
+        EXPECT_EQ(StrategyCell(st.options.HardTable, 7, 10), "Dh");
         EXPECT_EQ(StrategyNameLine(game), "Name: None");
     }
 }
@@ -215,13 +215,13 @@ TEST_F(StrategyTest, StrategyThatNoLongerExistsIsToldAndTrainingGoesOff) {
     const std::string gone = DataPath("Gone.VDS");
     const std::string told = "box: Attention | Gone no longer exists.\r\nPlease select another Basic Strategy.";
 
-    st.TrainingMode = true;
-    SetStrategyCell(st.HardTable, 1, 1, "H");
+    st.options.TrainingMode = true;
+    SetStrategyCell(st.options.HardTable, 1, 1, "H");
     EXPECT_FALSE(LoadStrategy(game, gone));
     EXPECT_TRUE(tg.view.Has(told)) << tg.view.Last("box: ");
-    EXPECT_FALSE(st.TrainingMode);
-    EXPECT_EQ(st.BasicStrategy, "");
-    EXPECT_EQ(StrategyCell(st.HardTable, 1, 1), "H");
+    EXPECT_FALSE(st.options.TrainingMode);
+    EXPECT_EQ(st.options.BasicStrategy, "");
+    EXPECT_EQ(StrategyCell(st.options.HardTable, 1, 1), "H");
     EXPECT_TRUE(tg.errors.reports.empty());
 
     tg.view.events.clear();
@@ -230,7 +230,7 @@ TEST_F(StrategyTest, StrategyThatNoLongerExistsIsToldAndTrainingGoesOff) {
     game.OpenSettingsStores();
     game.LoadRulesAndOptions();
     EXPECT_TRUE(tg.view.Has(told));
-    EXPECT_FALSE(st.TrainingMode);
+    EXPECT_FALSE(st.options.TrainingMode);
     EXPECT_EQ(tg.view.Last("training: "), "");
     EXPECT_TRUE(tg.errors.reports.empty());
 }
@@ -239,7 +239,7 @@ TEST_F(StrategyTest, StrategyThatNoLongerExistsIsToldAndTrainingGoesOff) {
 TEST_F(StrategyTest, CancelledSaveChangesNothing) {
     ASSERT_TRUE(LoadStrategy(game, DataPath("Single Deck.VDS")));
     EXPECT_FALSE(SaveStrategy(game, ""));
-    EXPECT_EQ(st.BasicStrategy, DataPath("Single Deck.VDS"));
+    EXPECT_EQ(st.options.BasicStrategy, DataPath("Single Deck.VDS"));
     EXPECT_EQ(StrategyNameLine(game), "Name: Single Deck");
     EXPECT_TRUE(tg.errors.reports.empty());
 }
@@ -251,8 +251,8 @@ TEST_F(StrategyTest, SaveWritesAllThreeTablesOrNone) {
     ASSERT_TRUE(LoadStrategy(game, DataPath("Single Deck.VDS")));
     const std::string before = ReadTextFile(kShipped);
     ASSERT_TRUE(SaveStrategy(game, DataPath("Copy.VDS")));
-    SetStrategyCell(st.SoftTable, 1, 1, "Ds");
-    SetStrategyCell(st.HardTable, 10, 10, "H\nS");
+    SetStrategyCell(st.options.SoftTable, 1, 1, "Ds");
+    SetStrategyCell(st.options.HardTable, 10, 10, "H\nS");
     EXPECT_FALSE(SaveStrategy(game, DataPath("Copy.VDS")));
     EXPECT_EQ(ReadTextFile(DataPath("Copy.VDS")), before);
     ASSERT_EQ(tg.errors.reports.size(), 1u);
@@ -267,7 +267,7 @@ TEST_F(StrategyTest, UnwritableFileIsReported) {
 
 TEST_F(StrategyTest, NameLineShowsTheFileTitle) {
     EXPECT_EQ(StrategyNameLine(game), "Name: None");
-    st.BasicStrategy = DataPath("Single Deck.VDS");
+    st.options.BasicStrategy = DataPath("Single Deck.VDS");
     EXPECT_EQ(StrategyNameLine(game), "Name: Single Deck");
 }
 
