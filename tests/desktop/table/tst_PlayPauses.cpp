@@ -43,12 +43,26 @@ bool PlayEnds(int milliseconds = 10000) {
     return !PausablePlay::Busy();
 }
 
+// A key, and the play it starts waited out.
+void Press(TableWindow& t, Qt::Key key) {
+    t.Key(key);
+    QVERIFY(PlayEnds());
+}
+
+// The first hand's right plays, once it is dealt: the hit (17), then the
+// stand against the dealer's 19.
+void FinishFirstHand(TableWindow& t) {
+    Press(t, Qt::Key_H);
+    Press(t, Qt::Key_S);
+    QVERIFY(!t.st().round.HandInProgress);
+    QCOMPARE(t.st().bank.TableBalance, 95);
+}
+
 // A table with a bet laid, ready to deal.
 void LayBet(TableWindow& t) {
     t.NewGame();
     QVERIFY(PlayEnds());
-    t.Key(Qt::Key_B);
-    QVERIFY(PlayEnds());
+    Press(t, Qt::Key_B);
     QCOMPARE(t.st().bank.TableBalance, 95);
 }
 
@@ -169,19 +183,12 @@ private slots:
         QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(t.CardsInHand(1), 2);
         QCOMPARE(t.st().bank.TableBalance, 95);
-        t.Key(Qt::Key_H);
-        QVERIFY(PlayEnds());
-        t.Key(Qt::Key_S);
-        QVERIFY(PlayEnds());
-        QVERIFY(!t.st().round.HandInProgress);
-        QCOMPARE(t.st().bank.TableBalance, 95);
+        FinishFirstHand(t);
 
         // Closing during the dealer's turn: the hand is settled first, and
         // the window closes without a question.
-        t.Key(Qt::Key_B);
-        QVERIFY(PlayEnds());
-        t.Key(Qt::Key_H);
-        QVERIFY(PlayEnds());
+        Press(t, Qt::Key_B);
+        Press(t, Qt::Key_H);
         t.Key(Qt::Key_S);
         QVERIFY(PausablePlay::Busy());
         QVERIFY(!t.window->close());
@@ -210,17 +217,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(opened, 10000);
         QVERIFY(dealtWhenOpened);
         QVERIFY(PlayEnds());
-        t.Key(Qt::Key_H);
-        QVERIFY(PlayEnds());
-        t.Key(Qt::Key_S);
-        QVERIFY(PlayEnds());
-        QVERIFY(!t.st().round.HandInProgress);
-        QCOMPARE(t.st().bank.TableBalance, 95);
+        FinishFirstHand(t);
 
         // A window that opens by itself during a deal (a message box) lets
         // the deal go on beneath it.
-        t.Key(Qt::Key_B);
-        QVERIFY(PlayEnds());
+        Press(t, Qt::Key_B);
         bool boxDone = false, dealtUnderBox = false;
         t.Key(Qt::Key_H);
         QVERIFY(PausablePlay::Busy());
