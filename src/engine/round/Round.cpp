@@ -223,18 +223,18 @@ void Round::Peek() {
                        (rules_.peek == Peek::UnderAceOrTen && (IsAce(up) || ValueOf(up) == 10));
     if (!peeks) return;
     if (dealerBlackJack_) {
-        Message(Text::DealerHasBlackJack);
+        BlackJackNotice(Text::DealerHasBlackJack);
         // A player BlackJack is settled with the player's BlackJacks; any other hand loses now.
         if (!insured_ && hand(1).Soft() != 21) DealerPlays(false, false);
     } else if (insured_) {
-        Message(Text::DealerHasNoBlackJack);
+        BlackJackNotice(Text::DealerHasNoBlackJack);
     }
     if (insured_) HandleInsurance(false);
 }
 
 void Round::PlayerBlackJack() {
     Status(Text::BlackJack);
-    Message(Text::PlayerHasBlackJack);
+    BlackJackNotice(Text::PlayerHasBlackJack);
     ++stats_.blackjacks;
     const Card up = dealer_.cards[0];
     // Without a hole card the dealer's second card comes first when it could make a BlackJack.
@@ -279,7 +279,7 @@ void Round::HandleInsurance(bool announce) {
     if (!insured_ || insuranceDone_) return;
     insuranceDone_ = true;
     if (dealerBlackJack_) {
-        if (announce) Message(Text::DealerHasBlackJack);
+        if (announce) BlackJackNotice(Text::DealerHasBlackJack);
         const Money returned = 3 * insuranceStake_;  // the stake and 2 to 1
         table_ += returned;
         insuranceStake_ = 0;
@@ -289,7 +289,7 @@ void Round::HandleInsurance(bool announce) {
         Status(Text::WonInsurance);
         TurnHoleCard();
     } else {
-        if (announce) Message(Text::DealerHasNoBlackJack);
+        if (announce) BlackJackNotice(Text::DealerHasNoBlackJack);
         insuranceStake_ = 0;
         Cue(Sound::SetChips);
         Emit({EventKind::InsuranceSettled, 0, 0, 0, false, Text::None, Sound::SetChips, HandResult::Lost, 0});
@@ -510,7 +510,7 @@ void Round::Surrender() {
 
 // Surrender is late: against a dealer BlackJack the hand loses its whole bet.
 void Round::SurrenderLostToBlackJack() {
-    if (!insured_) Message(Text::DealerHasBlackJack);
+    if (!insured_) BlackJackNotice(Text::DealerHasBlackJack);
     Status(Text::DealerWins);
     if (SettleLoss(1, HandResult::Lost)) ++stats_.handsLost;
     if (sideStake_ != 0) SettleSideBet();
@@ -534,7 +534,7 @@ void Round::DealerPlays(bool playerDone, bool insuranceSettled) {
             DealToDealer(true);
         if (sideStake_ != 0) SettleSideBet();
         if (dealer_.count == 2 && IsAceAndTen(dealer_.cards[0], dealer_.cards[1])) dealerBlackJack_ = true;
-        if (rules_.peek == Peek::Never && dealerBlackJack_ && !insured_) Message(Text::DealerHasBlackJack);
+        if (rules_.peek == Peek::Never && dealerBlackJack_ && !insured_) BlackJackNotice(Text::DealerHasBlackJack);
         if (!insuranceSettled && insured_ && !insuranceDone_) HandleInsurance(true);
         SettleBustsLeftForHoleCard();
         if (!playerDone) {

@@ -158,6 +158,11 @@ private:
     void Say(EventKind kind, Text text) { Emit({kind, 0, 0, 0, false, text, Sound::SetChips, HandResult::Lost, 0}); }
     void Status(Text text) { Say(EventKind::Status, text); }
     void Message(Text text) { Say(EventKind::Message, text); }
+    // "Player has BlackJack!", "Dealer has BlackJack." and "Dealer does not
+    // have BlackJack.", unless the table hides them.
+    void BlackJackNotice(Text text) {
+        if (!options_.hideBlackJackMessages) Message(text);
+    }
     void Cue(Sound sound) { Emit({EventKind::SoundCue, 0, 0, 0, false, Text::None, sound, HandResult::Lost, 0}); }
     void Chips(Money amount) {
         Emit({EventKind::ChipsMoved, 0, 0, 0, false, Text::None, Sound::SetChips, HandResult::Lost, amount});

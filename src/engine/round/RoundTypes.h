@@ -189,6 +189,9 @@ struct TableOptions {
     Money minimumBet = 5;
     Money maximumBet = 500;
     bool letItRide = false;  // the chips in the circle after a round are the next bet
+    // The message window's BlackJack notices are left out; the status line
+    // and the advice panel still say what happened.
+    bool hideBlackJackMessages = false;
 };
 
 }  // namespace vd::round

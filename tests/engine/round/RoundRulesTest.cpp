@@ -3,7 +3,10 @@
 // the refusals the rules give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -372,6 +375,56 @@ TEST(RoundOptions, APushedSingleHandLeavesItsBetInTheCircle) {
     EXPECT_EQ(d.round.circle(), 10);
     EXPECT_EQ(d.Do(Action::Of(Play::TakeBackBet)).size(), 1);
     EXPECT_EQ(d.round.tableMoney(), 1000);
+}
+
+// With the table's option to hide them, the three BlackJack notices of the
+// message window are left out, and nothing else of the round changes.
+TEST(RoundOptions, HiddenBlackJackMessagesLeaveOutOnlyTheNotices) {
+    struct NoticeCase {
+        const char* name;
+        std::vector<std::string> cards;
+        bool insure;  // asked when the dealer shows an ace
+        Text notice;
+    };
+    const NoticeCase cases[] = {
+        {"the player's BlackJack", {"AS", "9D", "KH", "7C"}, false, Text::PlayerHasBlackJack},
+        {"the dealer's BlackJack seen by the peek", {"9S", "AD", "8H", "KC"}, false, Text::DealerHasBlackJack},
+        {"no dealer BlackJack, insured", {"9S", "AD", "8H", "7C", "5D"}, true, Text::DealerHasNoBlackJack},
+    };
+    auto isNotice = [](const Event& e) {
+        return e.kind == EventKind::Message &&
+               (e.text == Text::PlayerHasBlackJack || e.text == Text::DealerHasBlackJack ||
+                e.text == Text::DealerHasNoBlackJack);
+    };
+    auto play = [](const NoticeCase& c, bool hide) {
+        HouseRules rules;
+        rules.peek = Peek::UnderAce;
+        TableOptions options;
+        options.hideBlackJackMessages = hide;
+        auto d = std::make_unique<Dealt>(rules, c.cards, options);
+        d->Do(Action::Deal(10));
+        if (d->round.phase() == Phase::Insurance)
+            d->Do(Action::Of(c.insure ? Play::TakeInsurance : Play::DeclineInsurance));
+        while (d->round.phase() == Phase::PlayerHands) d->Do(Action::Of(Play::Stand));
+        return d;
+    };
+    for (const NoticeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shown = play(c, false);
+        const auto hidden = play(c, true);
+        EXPECT_TRUE(shown->Saw(EventKind::Message, c.notice));
+        EXPECT_EQ(std::count_if(hidden->events.begin(), hidden->events.end(), isNotice), 0);
+        EXPECT_EQ(hidden->round.wealth(), shown->round.wealth());
+        std::vector<Event> rest;
+        std::copy_if(shown->events.begin(), shown->events.end(), std::back_inserter(rest),
+                     [&](const Event& e) { return !isNotice(e); });
+        ASSERT_EQ(rest.size(), hidden->events.size());
+        for (size_t i = 0; i < rest.size(); ++i) {
+            EXPECT_EQ(rest[i].kind, hidden->events[i].kind) << i;
+            EXPECT_EQ(rest[i].text, hidden->events[i].text) << i;
+            EXPECT_EQ(rest[i].amount, hidden->events[i].amount) << i;
+        }
+    }
 }
 
 TEST(RoundEngineDeal, BetsOutsideTheLimitsAreRefusedAndAShortPurseBetsWhatItHolds) {
