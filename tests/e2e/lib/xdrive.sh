@@ -73,17 +73,30 @@ e2e_stop_wm() {
 e2e_start_wm() {
     [[ "$E2E_WM" == none ]] && return 0
     command -v "$E2E_WM" >/dev/null || { e2e_log "no $E2E_WM: a bare server"; return 0; }
-    "$E2E_WM" >>"$WORK/wm.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
-            e2e_log "$E2E_WM manages $DISPLAY"
-            return 0
-        }
-        kill -0 "$WM_PID" 2>/dev/null || e2e_fail "$E2E_WM ended at start (see $WORK/wm.log)"
-        sleep 0.1
+    # A window manager started just after a server on the same display
+    # number ended can fail to take the new one over (it sees the old
+    # server's selection owner going away): a fresh start then succeeds.
+    local attempt
+    for attempt in 1 2 3; do
+        "$E2E_WM" >>"$WORK/wm.log" 2>&1 &
+        WM_PID=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+                e2e_log "$E2E_WM manages $DISPLAY"
+                return 0
+            }
+            kill -0 "$WM_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$WM_PID" 2>/dev/null; then
+            e2e_fail "$E2E_WM did not start within 10 s"
+        fi
+        wait "$WM_PID" 2>/dev/null
+        e2e_log "$E2E_WM ended at start (attempt $attempt): $(tail -n 2 "$WORK/wm.log" | tr '\n' ' ')"
+        WM_PID=
+        sleep 0.5
     done
-    e2e_fail "$E2E_WM did not start within 10 s"
+    e2e_fail "$E2E_WM ended at start three times (see $WORK/wm.log)"
 }
 
 # e2e_start_xvfb WIDTHxHEIGHT: an X server of that size on a free display,
