@@ -124,6 +124,15 @@ protected:
     Statistics stats_{};
 };
 
+// Shows each event the moment it happens, inside Apply: before the next
+// card is drawn (a table that deals from its own shoe shows the shoe as it
+// stands after each card).
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void OnEvent(const Event& event) = 0;
+};
+
 class Round : public RoundView {
 public:
     Round(const HouseRules& rules, const TableOptions& options, Shoe& shoe, Money tableMoney);
@@ -140,9 +149,21 @@ public:
     // Between rounds: the player brings money to the table or takes it
     // away; the house rules and the table's options change.
     void SetTableMoney(Money amount) { table_ = amount; }
+    // Between rounds: the chips lying in the betting circle, the next
+    // round's bet (a table that takes the chips from the table money as they
+    // are laid).
+    void SetChipsInCircle(Money amount) { leftInCircle_ = amount; }
+    // At any time: money the player brings from the bank to the table (a
+    // double or a split short of money); it is no part of the round's result.
+    void BringMoney(Money amount) {
+        table_ += amount;
+        if (inProgress_) roundStartWealth_ += amount;
+    }
     void SetRules(const HouseRules& rules) { rules_ = rules; }
     void SetOptions(const TableOptions& options) { options_ = options; }
     void ResetStatistics() { stats_ = {}; }
+    // Every event from now on also goes to sink as it happens; nullptr: none.
+    void SetEventSink(EventSink* sink) { sink_ = sink; }
 
 private:
     static constexpr int kEventCapacity = 256;
@@ -150,6 +171,7 @@ private:
     // --- events ---------------------------------------------------------------
     void Emit(const Event& event) {
         if (eventCount_ < kEventCapacity) events_[static_cast<size_t>(eventCount_++)] = event;
+        if (sink_) sink_->OnEvent(event);
     }
     // An event that names no card, text or result.
     void Mark(EventKind kind, int hand = 0, Money amount = 0) {
@@ -224,6 +246,7 @@ private:
     Hand& At(int n) { return hands_[static_cast<size_t>(n - 1)]; }
 
     Shoe& shoe_;
+    EventSink* sink_ = nullptr;
     Money roundStartWealth_ = 0;
     std::array<Event, kEventCapacity> events_{};
     int eventCount_ = 0;

@@ -78,6 +78,7 @@ void Shoe::Shuffle() {
 }
 
 bool Shoe::StartRound() {
+    if (source_) return false;
     if (fresh_) {
         next_ = 0;
         return true;

@@ -27,6 +27,16 @@ private:
     std::array<uint64_t, 4> s_{};
 };
 
+// Where a shoe takes its cards from when another shoe holds them (the
+// table's, which shows each card as it is dealt): asked once per card, at
+// the moment the round draws it.
+class CardSource {
+public:
+    virtual ~CardSource() = default;
+    // The next card; reshuffled set when the source made a new shoe for it.
+    virtual Card Next(bool& reshuffled) = 0;
+};
+
 class Shoe {
 public:
     // Every round is dealt from the shoe as it stands until fewer than
@@ -40,6 +50,11 @@ public:
     // last round go back at once (a partial shuffle per card dealt).
     void SetFreshEachRound(bool fresh) { fresh_ = fresh; }
 
+    // Every card from now on comes from source (cards stacked here still
+    // come first); nullptr deals from this shoe again. The source keeps its
+    // own reshuffles: StartRound then reports none.
+    void SetSource(CardSource* source) { source_ = source; }
+
     // Puts cards on top: they are dealt next, in this order, before the shoe.
     void Stack(std::initializer_list<Card> cards);
     void Stack(const Card* cards, int count);
@@ -52,6 +67,7 @@ public:
     // reshuffled tells so.
     Card Draw(bool& reshuffled) {
         if (stackCount_ > 0) return TakeStacked();
+        if (source_) return source_->Next(reshuffled);
         if (fresh_) return DrawFresh();
         if (next_ == size_) {
             Shuffle();
@@ -79,6 +95,7 @@ private:
 
     static constexpr int kStackCapacity = 512;
     FastRandom random_;
+    CardSource* source_ = nullptr;
     std::vector<Card> cards_;
     int size_ = 0;
     int next_ = 0;
