@@ -1,4 +1,5 @@
 #include "engine/core/cHand.h"
+#include "engine/core/Settlement.h"
 
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
@@ -60,8 +61,8 @@ int32_t cHand::Bet() const { return RoundHalfEven(bet_); }
 void cHand::Payout(bool blackjack) {
     GameState& st = game_.st;
     const ProcedureScope marked("cHand.Payout");
-    bet_ = static_cast<float>(
-        RoundTo(static_cast<double>(bet_) * (blackjack ? 1.0 + PayoutRatio(st.rules.blackjackPays) : 2.0), 0));
+    const int64_t stake = Bet();
+    bet_ = static_cast<float>(blackjack ? BlackJackReturn(stake, st.rules.blackjackPays) : 2 * stake);
     game_.DrawBettedChips();
     st.round.Bet = st.round.BettedChips ? st.round.BettedChips->TotalValue() : 0;
     game_.view.SetBetText(game_.CurrencyText(st.round.Bet));

@@ -1,6 +1,7 @@
 // Which plays the round allows now, and the refusal of the others. What the
 // house rules allow is CheckPlay's to say, as at the table; the round adds
 // the phase and the money.
+#include "engine/core/Settlement.h"
 #include "engine/round/Round.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ Text RoundView::RefusalOf(const Action& action) const {
             return between && leftInCircle_ > 0 ? Text::None : Text::NotNow;
         case Play::TakeInsurance:
             if (phase_ != Phase::Insurance) return Text::NotNow;
-            return 2 * table_ > hand(1).stake ? Text::None : Text::NoMoneyForInsurance;
+            return AffordsInsurance(table_, hand(1).stake) ? Text::None : Text::NoMoneyForInsurance;
         case Play::DeclineInsurance:
             return phase_ == Phase::Insurance ? Text::None : Text::NotNow;
         default:

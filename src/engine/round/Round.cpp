@@ -5,35 +5,17 @@
 // events.
 #include "engine/round/Round.h"
 
+#include "engine/core/Settlement.h"
+
 namespace vd::round {
 
 namespace {
 
 bool IsSeven(Card card) { return ValueOf(card) == 7; }
 
+RankSuit RankSuitOf(Card card) { return {RankOf(card), SuitOf(card)}; }
+
 bool IsAceAndTen(Card a, Card b) { return (IsAce(a) && ValueOf(b) == 10) || (IsAce(b) && ValueOf(a) == 10); }
-
-// Half an amount, an exact half going to the even neighbour (15 gives 8,
-// 25 gives 12), as the table halves a stake.
-Money HalfToEven(Money amount) {
-    Money half = amount / 2;
-    if (amount % 2 != 0 && half % 2 != 0) ++half;
-    return half;
-}
-
-// The stake back with the BlackJack payout, rounded half up as the table
-// rounds it: 3 to 2 on 5 gives 13, 6 to 5 on 7 gives 15.
-Money BlackJackReturn(Money stake, BlackJackPayout payout) {
-    switch (payout) {
-        case BlackJackPayout::SixToFive:
-            return (22 * stake + 5) / 10;
-        case BlackJackPayout::EvenMoney:
-            return 2 * stake;
-        case BlackJackPayout::ThreeToTwo:
-            break;
-    }
-    return (5 * stake + 1) / 2;
-}
 
 }  // namespace
 
@@ -218,10 +200,7 @@ void Round::ContinueAfterInsurance() {
 
 void Round::Peek() {
     if (rules_.noHoleCard) return;  // nothing to peek at
-    const Card up = dealer_.cards[0];
-    const bool peeks = (rules_.peek == Peek::UnderAce && IsAce(up)) ||
-                       (rules_.peek == Peek::UnderAceOrTen && (IsAce(up) || ValueOf(up) == 10));
-    if (!peeks) return;
+    if (!DealerPeeks(rules_, ValueOf(dealer_.cards[0]))) return;
     if (dealerBlackJack_) {
         BlackJackNotice(Text::DealerHasBlackJack);
         // A player BlackJack is settled with the player's BlackJacks; any other hand loses now.
@@ -280,7 +259,7 @@ void Round::HandleInsurance(bool announce) {
     insuranceDone_ = true;
     if (dealerBlackJack_) {
         if (announce) BlackJackNotice(Text::DealerHasBlackJack);
-        const Money returned = 3 * insuranceStake_;  // the stake and 2 to 1
+        const Money returned = InsuranceReturn(insuranceStake_);
         table_ += returned;
         insuranceStake_ = 0;
         Chips(-returned);
@@ -555,13 +534,7 @@ void Round::DealerPlays(bool playerDone, bool insuranceSettled) {
 
 void Round::DealerDraws(bool insuranceSettled) {
     bool firstDraw = true;
-    while (dealer_.hard < 21) {
-        const int hard = dealer_.hard, soft = dealer_.Soft();
-        if (soft > 16 && hard <= 11) {
-            if (!(soft == 17 && rules_.hitSoft17)) break;
-        } else if (hard > 16) {
-            break;
-        }
+    while (vd::DealerDraws(rules_, dealer_.hard, dealer_.Soft())) {
         DealToDealer(true);
         if (firstDraw && rules_.noHoleCard) {
             if (IsAceAndTen(dealer_.cards[0], dealer_.cards[1])) dealerBlackJack_ = true;
@@ -571,57 +544,36 @@ void Round::DealerDraws(bool insuranceSettled) {
     }
 }
 
-// One hand against the dealer's total by the first matching rule; true when it pushed.
+// One hand against the dealer's total; true when it pushed.
 bool Round::SettleOneHand(int n, int dealerTotal) {
     const Hand& hand = At(n);
     if (hand.settled) return false;
-    const int total = hand.Total();
-    const bool blackjack = total == 21 && hand.count == 2 && handCount_ == 1;
-    const bool dealerBJ = dealerBlackJack_;
-    auto win = [&](bool paidAsBlackJack) {
-        if (SettleWin(n, paidAsBlackJack)) ++stats_.handsWon;
-        return false;
-    };
-    auto lose = [&](Text status, HandResult result) {
-        if (status != Text::None) Status(status);
-        if (SettleLoss(n, result)) ++stats_.handsLost;
-        return false;
-    };
-    auto push = [&] {
-        Status(Text::Push);
-        if (SettlePush(n)) ++stats_.handsPushed;
-        return true;
-    };
-    if (total > 21) {
+    const StandingHand standing{hand.Total(), hand.count, hand.Total() == 21 && hand.count == 2 && handCount_ == 1};
+    const Judgement judged = JudgeHand(rules_, standing, dealerTotal, dealerBlackJack_);
+    static constexpr Text kStatus[] = {Text::None, Text::PlayerWins, Text::DealerBusts, Text::DealerWins, Text::Push};
+    const Text status = kStatus[static_cast<int>(judged.status)];
+    if (judged.verdict == Verdict::Bust) {
         SettleBust(n);
         return false;
     }
-    if (IsSixCardWin(hand)) {
-        if (dealerBJ) return lose(Text::DealerWins, BlackJackLoss(n));
-        Status(Text::PlayerWins);
-        return win(false);
+    if (status != Text::None) Status(status);
+    switch (judged.verdict) {
+        case Verdict::Win:
+        case Verdict::WinBlackJack:
+            if (SettleWin(n, judged.verdict == Verdict::WinBlackJack)) ++stats_.handsWon;
+            return false;
+        case Verdict::Lose:
+        case Verdict::LoseToBlackJack:
+            if (SettleLoss(n, judged.verdict == Verdict::Lose ? HandResult::Lost : BlackJackLoss(n)))
+                ++stats_.handsLost;
+            return false;
+        case Verdict::Push:
+            if (SettlePush(n)) ++stats_.handsPushed;
+            return true;
+        case Verdict::Bust:
+            break;
     }
-    if (dealerTotal > 21) {
-        Status(Text::DealerBusts);
-        return win(blackjack);
-    }
-    if (total < dealerTotal)
-        return lose(dealerBJ ? Text::None : Text::DealerWins, dealerBJ ? BlackJackLoss(n) : HandResult::Lost);
-    if (dealerTotal == 21 && dealerBJ && total == 21) {
-        if (!blackjack) return lose(Text::DealerWins, BlackJackLoss(n));
-        if (!rules_.blackjackAlwaysWins) return push();
-        Status(Text::PlayerWins);
-        return win(true);
-    }
-    if (dealerTotal == 21 && total == 21) {
-        if (!blackjack) return push();
-        Status(Text::PlayerWins);
-        return win(true);
-    }
-    if (dealerTotal < 21 && total == dealerTotal)
-        return rules_.playerLosesTies ? lose(Text::DealerWins, HandResult::Lost) : push();
-    Status(Text::PlayerWins);
-    return win(total == 21 && blackjack);
+    return false;
 }
 
 // The side bets go with the round; the chips in the circle go back to the
@@ -684,9 +636,15 @@ bool Round::SettlePush(int n) {
 // the split hands' stakes come back. Without a hole card the BlackJack shows
 // only after the player has acted: all is lost.
 HandResult Round::BlackJackLoss(int n) const {
-    if (rules_.noHoleCard) return HandResult::Lost;
-    if (n > 1) return HandResult::StakeKept;
-    return hand(n).doubled ? HandResult::LostBet : HandResult::Lost;
+    switch (LossToBlackJack(rules_, n, hand(n).doubled)) {
+        case vd::BlackJackLoss::BetOnly:
+            return HandResult::LostBet;
+        case vd::BlackJackLoss::Nothing:
+            return HandResult::StakeKept;
+        case vd::BlackJackLoss::All:
+            break;
+    }
+    return HandResult::Lost;
 }
 
 // A bust is settled at once, unless what it costs turns on the hole card:
@@ -699,13 +657,7 @@ void Round::SettleBust(int n) {
 
 // The dealer cannot hold a BlackJack the player does not know of: the up
 // card cannot make one, or the dealer peeked at it.
-bool Round::DealerBlackJackRuledOut() const {
-    const Card up = dealer_.cards[0];
-    const bool ace = IsAce(up);
-    if (!ace && ValueOf(up) != 10) return true;
-    if (rules_.noHoleCard) return false;
-    return (rules_.peek == Peek::UnderAce && ace) || rules_.peek == Peek::UnderAceOrTen;
-}
+bool Round::DealerBlackJackRuledOut() const { return vd::DealerBlackJackRuledOut(rules_, ValueOf(dealer_.cards[0])); }
 
 bool Round::AnyHandAwaitsDealerTotal() const {
     for (int n = 1; n <= handCount_; ++n)
@@ -742,19 +694,16 @@ void Round::SuperSevens() {
     if (first.count != 2 && first.count != 3) return;
     if (first.count == 2) {
         sevensDecided_ = true;
-        if (!IsSeven(first.cards[0])) return;
-        if (!IsSeven(first.cards[1]))
-            CreditSuperSevens(3);
-        else
-            CreditSuperSevens(SuitOf(first.cards[0]) == SuitOf(first.cards[1]) ? 100 : 50);
+        if (const Money win = SuperSevensTwoCardWin(RankSuitOf(first.cards[0]), RankSuitOf(first.cards[1])); win != 0)
+            CreditSuperSevens(win);
         return;
     }
-    if (IsSeven(first.cards[0]) && IsSeven(first.cards[1]) && IsSeven(first.cards[2])) {
-        const bool oneSuit =
-            SuitOf(first.cards[0]) == SuitOf(first.cards[1]) && SuitOf(first.cards[1]) == SuitOf(first.cards[2]);
-        CreditSuperSevens(oneSuit ? 5000 : 500);
+    if (const Money win =
+            SuperSevensThreeCardWin(RankSuitOf(first.cards[0]), RankSuitOf(first.cards[1]), RankSuitOf(first.cards[2]));
+        win != 0) {
+        CreditSuperSevens(win);
         Cue(Sound::Win);
-        Message(oneSuit ? Text::SuperSevens5000 : Text::SuperSevens500);
+        Message(win == 5000 ? Text::SuperSevens5000 : Text::SuperSevens500);
     }
     sideStake_ = 0;
 }
@@ -776,7 +725,7 @@ void Round::OverUnder13() {
     const Hand& first = hand(1);
     if (first.count < 2) return;
     const int total = ValueOf(first.cards[0]) + ValueOf(first.cards[1]);
-    const bool won = overUnder_ == OverUnder::Over ? total > 13 : total < 13;
+    const bool won = OverUnderWins(total, overUnder_ == OverUnder::Over);
     const Money stake = sideStake_;
     if (won) {
         table_ += 2 * stake;

@@ -30,6 +30,7 @@
 #include <cstdint>
 
 #include "engine/core/HouseRules.h"
+#include "engine/core/Settlement.h"
 #include "engine/round/RoundTypes.h"
 #include "engine/round/Shoe.h"
 
@@ -96,7 +97,7 @@ public:
 protected:
     // Split aces that may not draw take one card each.
     bool SplitAcesWithoutDrawing(const Hand& hand) const {
-        return !rules_.drawToSplitAces && handCount_ >= 2 && hand.count > 0 && IsAce(hand.cards[0]);
+        return SplitAceTakesOneCard(rules_, handCount_, hand.count > 0 && IsAce(hand.cards[0]));
     }
     RoundView(const HouseRules& rules, const TableOptions& options, Money tableMoney)
         : rules_(rules), options_(options), table_(tableMoney) {}
@@ -231,7 +232,7 @@ private:
     bool AnyHandAwaitsDealerTotal() const;
     void SettleBustsLeftForHoleCard();
     int FirstStandingHandBefore(int n) const;
-    bool IsSixCardWin(const Hand& hand) const { return rules_.sixCardWin && hand.count == 6 && hand.hard <= 21; }
+    bool IsSixCardWin(const Hand& hand) const { return vd::IsSixCardWin(rules_, hand.count, hand.hard); }
     bool MaySplitAcesAgain(const Hand& hand) const;
 
     // --- insurance and side bets ------------------------------------------------

@@ -1,6 +1,7 @@
 // The dealer's play and the settlement of every hand.
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
+#include "engine/core/Settlement.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
@@ -114,13 +115,7 @@ void Table::PlayOutDealerHand(bool playerDone, bool insuranceSettled) {
 void Table::DealerDraws(bool insuranceSettled) {
     GameState& st = game_.st;
     bool firstDraw = true;
-    while (st.round.DealerHand->HardTotal() < 21) {
-        const int32_t hard = st.round.DealerHand->HardTotal(), soft = st.round.DealerHand->SoftTotal();
-        if (soft > 16 && hard <= 11) {
-            if (!(soft == 17 && st.rules.hitSoft17)) break;
-        } else if (hard > 16) {
-            break;
-        }
+    while (vd::DealerDraws(st.rules, st.round.DealerHand->HardTotal(), st.round.DealerHand->SoftTotal())) {
         DealDealerCardBeside();
         Pause(st.table.LongPause);
         if (firstDraw && st.rules.noHoleCard) {
@@ -134,57 +129,38 @@ void Table::DealerDraws(bool insuranceSettled) {
     }
 }
 
-// One hand against the dealer's total, by the first matching rule; true when
-// the hand pushed. A hand settled earlier in the round is left alone.
+// One hand against the dealer's total; true when the hand pushed. A hand
+// settled earlier in the round is left alone.
 bool Table::SettleOneHand(int32_t n, int32_t handCount, int32_t dealerTotal) {
     GameState& st = game_.st;
     if (HandSettled(n)) return false;
     const cHand* hand = st.round.PlayerHands->Item(n);
     const int32_t total = SettlementTotal(*hand);
-    const bool blackjack = total == 21 && hand->Count() == 2 && handCount == 1;
-    const bool dealerBlackJack = st.round.DealerHasBlackJack;
-
-    auto win = [&](bool paidAsBlackJack, bool showStatus = true) {
-        if (showStatus) UpdateStatusLabel("Player Wins");
-        if (SettleWin(n, paidAsBlackJack)) ++st.bank.HandsWon;
-        return false;
-    };
-    auto lose = [&](const char* status, int16_t kind) {
-        if (status) UpdateStatusLabel(status);
-        if (SettleLoss(n, kind)) ++st.bank.HandsLost;
-        return false;
-    };
-    auto push = [&] {
-        UpdateStatusLabel("Push");
-        if (SettlePush(n)) ++st.bank.HandsPushed;
-        return true;
-    };
-
-    // A busted hand is settled when it busts; one left over still loses,
-    // whatever the dealer holds.
-    if (total > 21) {
+    const StandingHand standing{total, hand->Count(), total == 21 && hand->Count() == 2 && handCount == 1};
+    const Judgement judged = JudgeHand(st.rules, standing, dealerTotal, st.round.DealerHasBlackJack);
+    // A busted hand is settled when it busts; one left over still loses.
+    if (judged.verdict == Verdict::Bust) {
         SettleBust(n);
         return false;
     }
-    // Six cards win unless the dealer holds a BlackJack.
-    if (IsSixCardWin(*hand)) {
-        if (dealerBlackJack) return lose("Dealer Wins", BlackJackLossKind(n));
-        return win(false);
+    static const char* const kStatus[] = {nullptr, "Player Wins", "Dealer Busts", "Dealer Wins", "Push"};
+    if (const char* status = kStatus[static_cast<int>(judged.status)]) UpdateStatusLabel(status);
+    switch (judged.verdict) {
+        case Verdict::Win:
+        case Verdict::WinBlackJack:
+            if (SettleWin(n, judged.verdict == Verdict::WinBlackJack)) ++st.bank.HandsWon;
+            return false;
+        case Verdict::Lose:
+        case Verdict::LoseToBlackJack:
+            if (SettleLoss(n, judged.verdict == Verdict::Lose ? int16_t{1} : BlackJackLossKind(n))) ++st.bank.HandsLost;
+            return false;
+        case Verdict::Push:
+            if (SettlePush(n)) ++st.bank.HandsPushed;
+            return true;
+        case Verdict::Bust:
+            break;
     }
-    if (dealerTotal > 21) {
-        UpdateStatusLabel("Dealer Busts");
-        return win(blackjack, false);
-    }
-    if (total < dealerTotal)
-        return lose(dealerBlackJack ? nullptr : "Dealer Wins", dealerBlackJack ? BlackJackLossKind(n) : 1);
-    if (dealerTotal == 21 && dealerBlackJack && total == 21) {
-        if (blackjack) return st.rules.blackjackAlwaysWins ? win(true) : push();
-        return lose("Dealer Wins", BlackJackLossKind(n));
-    }
-    if (dealerTotal == 21 && !dealerBlackJack && total == 21) return blackjack ? win(true) : push();
-    if (dealerTotal < 21 && total == dealerTotal) return st.rules.playerLosesTies ? lose("Dealer Wins", 1) : push();
-    if (total > dealerTotal && total == 21) return win(blackjack);
-    return win(false);
+    return false;
 }
 
 }  // namespace vd

@@ -4,6 +4,7 @@
 
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
+#include "engine/core/Settlement.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
 #include "engine/players/PlayerStats.h"
@@ -32,6 +33,8 @@ using Look = TableView::SideBetLook;
 std::string Dollars(int32_t amount) { return "$" + std::to_string(amount); }
 
 bool IsSeven(const cCard* card) { return card && card->Value == 7; }
+
+RankSuit RankSuitOf(const cCard& card) { return {card.FaceValue, card.Suit}; }
 
 }  // namespace
 
@@ -170,17 +173,13 @@ void SideBets::HandleSuperSevens() {
     const cCard* second = hand->Item(2);
     if (cards == 2) {
         twoCardDecided_ = true;
-        if (!IsSeven(first)) return;
-        if (!IsSeven(second))
-            CreditSuperSevens(3);
-        else
-            CreditSuperSevens(first->Suit == second->Suit ? 100 : 50);
+        if (const auto win = static_cast<int32_t>(SuperSevensTwoCardWin(RankSuitOf(*first), RankSuitOf(*second))))
+            CreditSuperSevens(win);
         return;
     }
     const cCard* third = hand->Item(3);
-    if (IsSeven(first) && IsSeven(second) && IsSeven(third)) {
-        const bool oneSuit = first->Suit == second->Suit && second->Suit == third->Suit;
-        const int32_t win = oneSuit ? 5000 : 500;
+    if (const auto win = static_cast<int32_t>(
+            SuperSevensThreeCardWin(RankSuitOf(*first), RankSuitOf(*second), RankSuitOf(*third)))) {
         CreditSuperSevens(win);
         game_.PlaySoundIfOn("\\win.wav");
         game_.ShowMessage(Dollars(win) + " Super Sevens Winner!");
@@ -210,7 +209,7 @@ void SideBets::HandleOverUnder() {
     // Each ace counts 1, as its Value does.
     const int32_t total = hand->Item(1)->Value + hand->Item(2)->Value;
     st.round.SideBetSettledAmount = st.round.SideBetAmount;
-    const bool won = overUnderTag_ == kOver ? total > 13 : total < 13;
+    const bool won = OverUnderWins(total, overUnderTag_ == kOver);
     if (won) {
         game_.view.SetSideBetLook(Area::OverUnder, Look::Won);
         MoveMoney(2 * st.round.SideBetAmount, false);

@@ -4,6 +4,7 @@
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
 #include "engine/core/PlayCheck.h"
+#include "engine/core/Settlement.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -25,8 +26,8 @@ using felt::SplitHandX;
 
 bool Table::SplitAcesWithoutDrawing(const cHand& hand) const {
     const GameState& st = game_.st;
-    return !st.rules.drawToSplitAces && st.round.PlayerHands && st.round.PlayerHands->Count() >= 2 &&
-           hand.Count() > 0 && hand.Cards().front()->Name == "Ace";
+    return st.round.PlayerHands && SplitAceTakesOneCard(st.rules, st.round.PlayerHands->Count(),
+                                                        hand.Count() > 0 && hand.Cards().front()->Name == "Ace");
 }
 
 bool Table::MaySplitAcesAgain(const cHand& hand) const {
@@ -161,7 +162,7 @@ void Table::Surrender() {
     if (st.round.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), true);
     if (st.round.DealerHasBlackJack) return SurrenderLostToBlackJack();
 
-    const int32_t half = RoundHalfEven(static_cast<double>(hand->BetExact()) / 2.0);
+    const int32_t half = static_cast<int32_t>(HalfToEven(hand->Bet()));
     hand->SetBet(half);
     SettleLoss(1, 2);
     // A standing side bet is decided on the cards dealt before the hand ends.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/PlayCheck.h"
+#include "engine/core/Settlement.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
@@ -72,10 +73,16 @@ bool Table::SettlePush(int32_t n) {
 // BlackJack shows only after the player has acted, so every stake is lost.
 int16_t Table::BlackJackLossKind(int32_t n) const {
     const GameState& st = game_.st;
-    if (st.rules.noHoleCard) return 1;
-    if (n > 1) return 4;
     const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(n) : nullptr;
-    return (hand && hand->DoubleDown()) ? int16_t{3} : int16_t{1};
+    switch (LossToBlackJack(st.rules, n, hand && hand->DoubleDown())) {
+        case BlackJackLoss::BetOnly:
+            return 3;
+        case BlackJackLoss::Nothing:
+            return 4;
+        case BlackJackLoss::All:
+            break;
+    }
+    return 1;
 }
 
 void Table::SettleBust(int32_t n) {
@@ -117,17 +124,13 @@ void Table::RevealHoleCard() {
 }
 
 bool Table::IsSixCardWin(const cHand& hand) const {
-    return game_.st.rules.sixCardWin && hand.Count() == 6 && hand.HardTotal() <= 21;
+    return vd::IsSixCardWin(game_.st.rules, hand.Count(), hand.HardTotal());
 }
 
 bool Table::DealerBlackJackRuledOut() const {
     const GameState& st = game_.st;
     const cCard* up = DealerCard(1);
-    if (!up) return true;
-    const bool ace = up->Name == "Ace";
-    if (!ace && up->Value != 10) return true;
-    if (st.rules.noHoleCard) return false;
-    return (st.rules.peek == Peek::UnderAce && ace) || st.rules.peek == Peek::UnderAceOrTen;
+    return !up || vd::DealerBlackJackRuledOut(st.rules, up->Value);
 }
 
 bool Table::AnyHandAwaitsDealerTotal() const {

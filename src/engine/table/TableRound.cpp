@@ -5,6 +5,7 @@
 
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
+#include "engine/core/Settlement.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
@@ -397,10 +398,10 @@ void Table::NewHandInsuranceOffer() {
         return;
     const cHand* hand = CurrentPlayerHand();
     const int32_t handBet = hand ? hand->Bet() : 0;
-    if (st.bank.TableBalance > handBet / 2.0) {
+    if (AffordsInsurance(st.bank.TableBalance, handBet)) {
         st.round.InsuranceTaken = true;
         Log("Insurance TAKEN");
-        st.round.InsuranceBet = RoundHalfEven(handBet / 2.0);
+        st.round.InsuranceBet = static_cast<int32_t>(HalfToEven(handBet));
         chips().DrawInsuranceChips();
         st.bank.TableBalance -= st.round.InsuranceBet;
         st.bank.CurrentBalance -= st.round.InsuranceBet;
@@ -419,9 +420,7 @@ void Table::NewHandPeek() {
     if (!up) return;
     // Without a hole card there is nothing to peek at.
     if (st.rules.noHoleCard) return;
-    const bool peeks = (st.rules.peek == Peek::UnderAce && IsAce(up)) ||
-                       (st.rules.peek == Peek::UnderAceOrTen && (IsAce(up) || up->Value == 10));
-    if (!peeks) return;
+    if (!DealerPeeks(st.rules, up->Value)) return;
     if (st.round.DealerHasBlackJack) {
         if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
         // A player BlackJack is shown, counted and settled with the player's
@@ -534,7 +533,7 @@ void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool a
 void Table::InsurancePayOut() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.InsurancePayOut");
-    const int32_t returned = 3 * st.round.InsuranceBet;
+    const auto returned = static_cast<int32_t>(InsuranceReturn(st.round.InsuranceBet));
     st.bank.TableBalance += returned;
     st.bank.CurrentBalance += returned;
     UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
