@@ -112,8 +112,9 @@ void Table::SettleBustsLeftForHoleCard() {
 
 void Table::RevealHoleCard() {
     GameState& st = game_.st;
-    game_.PlaySoundIfOn("\\flipCard.wav");
     cCard* hole = DealerCard(2);
+    // The flip is heard only when the card turns: the insurance may have shown it.
+    if (hole && !hole->FACEUP) game_.PlaySoundIfOn("\\flipCard.wav");
     if (hole) {
         TurnFaceUp(hole);
         Log("Hole Card = " + hole->Name);

@@ -509,9 +509,10 @@ void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool a
         InsurancePayOut();
         Pause(st.table.LongPause);
         Pause(st.table.LongPause);
-        game_.PlaySoundIfOn("\\flipCard.wav");
+        // The hole card turns to show the BlackJack, unless it is up already.
         cCard* hole = DealerCard(2);
-        if (hole && (!secondCard || hole == secondCard)) {
+        if (hole && !hole->FACEUP && (!secondCard || hole == secondCard)) {
+            game_.PlaySoundIfOn("\\flipCard.wav");
             TurnFaceUp(hole);
             game_.cards.DrawCard(CardSurface::Felt, hole->Absolute, hole->CurX, hole->CurY);
         }

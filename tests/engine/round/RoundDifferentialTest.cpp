@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
@@ -35,11 +37,84 @@ std::string ShortName(Card card) {
     return std::string(1, ranks[round::RankOf(card)]) + suits[round::SuitOf(card)];
 }
 
+// What a player sees and hears of an action, in order: the cards dealt
+// and turned, the status line, the messages and the sounds, without the
+// places on the felt.
+std::vector<std::string> TableShown(const std::vector<std::string>& lines, size_t from) {
+    std::vector<std::string> shown;
+    for (size_t i = from; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("deal: ", 0) == 0) {
+            // "deal: hand 1 3C up 12 174" without the place; a card face down unnamed.
+            std::istringstream words(line);
+            std::string deal, owner, number, card, face;
+            words >> deal >> owner;
+            if (owner == "hand") words >> number;
+            words >> card >> face;
+            shown.push_back("deal " + owner + (number.empty() ? "" : " " + number) + " " +
+                            (face == "up" ? card : std::string("??")));
+        } else if (line == "advice: Dealer has BlackJack." || line == "advice: Dealer does not have BlackJack." ||
+                   line == "advice: Player has BlackJack!") {
+            shown.push_back(line);  // the BlackJack notices in the advice panel; its tips are the advisor's
+        } else if (line == "sound: \\shuffle.wav") {
+            // The table's shoe, not the round's.
+        } else if (line.rfind("flip: ", 0) == 0 || line.rfind("status: ", 0) == 0 || line.rfind("message: ", 0) == 0 ||
+                   line.rfind("sound: ", 0) == 0) {
+            shown.push_back(line);
+        }
+    }
+    return shown;
+}
+
+std::vector<std::string> RoundShown(const std::vector<round::Event>& events, const HouseRules& rules) {
+    std::vector<std::string> shown;
+    for (const round::Event& e : events) {
+        switch (e.kind) {
+            case round::EventKind::CardDealt:
+                shown.push_back("sound: \\setcard.wav");
+                shown.push_back("deal " +
+                                (e.hand == round::kDealer ? std::string("dealer") : "hand " + std::to_string(e.hand)) +
+                                " " + (e.faceUp ? ShortName(e.card) : std::string("??")));
+                break;
+            case round::EventKind::CardTurned:
+                shown.push_back("flip: " + ShortName(e.card));
+                break;
+            case round::EventKind::Status:
+                shown.push_back("status: " + round::TextOf(e.text));
+                break;
+            case round::EventKind::Message: {
+                const bool notice = e.text == round::Text::DealerHasBlackJack ||
+                                    e.text == round::Text::DealerHasNoBlackJack ||
+                                    e.text == round::Text::PlayerHasBlackJack;
+                shown.push_back((notice ? "advice: " : "message: ") + round::TextOf(e.text));
+                break;
+            }
+            case round::EventKind::Refused:
+                if (const std::string words = round::TextOf(e.text, rules.maxSplits); !words.empty())
+                    shown.push_back("message: " + words);
+                break;
+            case round::EventKind::SoundCue:
+                shown.push_back(std::string("sound: ") + round::SoundFile(e.sound));
+                break;
+            default:
+                break;
+        }
+    }
+    return shown;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
 // One table and one round engine dealt from the same stacked cards.
 struct Twins {
     Twins(uint64_t seed, bool withPlayer) : t(seed), dice(seed * 104729 + 7), shoe(1, seed), withPlayer_(withPlayer) {
         if (withPlayer) t.UsePlayer(100000000, 1000000);
         t.st.table.LetItRide = 0;
+        t.st.table.Sounds = 1;  // the sounds are part of what both show
         t.StartGame();
         round = std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false}, shoe,
                                                t.st.bank.TableBalance);
@@ -47,6 +122,7 @@ struct Twins {
 
     TableScenario t;
     Mt64RandomSource dice;
+    Mt64RandomSource noticeDice{17};
     round::Shoe shoe;
     std::unique_ptr<round::Round> round;
     bool withPlayer_;
@@ -54,6 +130,18 @@ struct Twins {
     int64_t rounds = 0, plays = 0, refusals = 0, dealt = 0;
     std::array<int64_t, 7> results{};  // hands settled, by HandResult
     int64_t insurances = 0, sideBets = 0;
+    std::vector<round::Event> roundEvents;  // of the action in hand
+    int64_t shownAlike = 0;
+
+    void Keep(round::Round::Events events) { roundEvents.insert(roundEvents.end(), events.begin(), events.end()); }
+    // The table and the round engine showed the same of the action.
+    void CompareShown(size_t from, const std::string& what) {
+        const std::string table = Joined(TableShown(t.view.events, from));
+        const std::string engine = Joined(RoundShown(roundEvents, rules));
+        roundEvents.clear();
+        ASSERT_EQ(table, engine) << what << "\n" << Describe();
+        ++shownAlike;
+    }
 
     void Tally(round::Round::Events events) {
         for (const round::Event& e : events) {
@@ -72,7 +160,10 @@ struct Twins {
         const bool letItRide = Pick(4) == 1;
         st().table.LetItRide = letItRide ? 1 : 0;
         round->SetRules(rules);
-        round->SetOptions({5, 500, letItRide});
+        // From dice of their own, so that the cards and plays stay as they were.
+        const bool hideBlackJackMessages = noticeDice.UniformOneTo(3) == 1;
+        st().table.HideBlackJackMessages = hideBlackJackMessages ? 1 : 0;
+        round->SetOptions({5, 500, letItRide, hideBlackJackMessages});
     }
 
     // Both shoes get the same cards on top.
@@ -214,10 +305,12 @@ struct Twins {
             t.Answer({true, true});
         else
             t.Answer({false});
+        const size_t dealFrom = t.view.events.size();
         t.table.NewHand();
         t.view.answers.clear();
         const auto dealEvents = round->Apply(Action::Deal(bet));
         Tally(dealEvents);
+        Keep(dealEvents);
         const bool refused = dealEvents.size() == 1 && dealEvents.begin()->kind == round::EventKind::Refused;
         if (!refused) ++dealt;
         if (refused && round->circle() > 0) {
@@ -226,13 +319,22 @@ struct Twins {
             t.game.chips().RemoveBetPlayed();
             round->Apply(Action::Of(Play::TakeBackBet));
         }
-        if (round->phase() == Phase::Insurance)
-            Tally(round->Apply(Action::Of(insure ? Play::TakeInsurance : Play::DeclineInsurance)));
+        if (round->phase() == Phase::Insurance) {
+            const auto answered = round->Apply(Action::Of(insure ? Play::TakeInsurance : Play::DeclineInsurance));
+            Tally(answered);
+            Keep(answered);
+        }
         ASSERT_NO_FATAL_FAILURE(Compare("the deal"));
+        // A deal refused is worded by the table's own check of the bet, before any round.
+        if (refused)
+            roundEvents.clear();
+        else
+            ASSERT_NO_FATAL_FAILURE(CompareShown(dealFrom, "the deal"));
         for (int guard = 0; s.round.HandInProgress && guard < 60; ++guard) {
             static const Play choices[] = {Play::Hit,    Play::Hit,    Play::Hit,   Play::Stand, Play::Stand,
                                            Play::Double, Play::Double, Play::Split, Play::Split, Play::Surrender};
             const Play play = choices[Pick(10) - 1];
+            const size_t playFrom = t.view.events.size();
             switch (play) {
                 case Play::Hit:
                     t.table.DealToPlayer();
@@ -252,6 +354,7 @@ struct Twins {
             }
             const auto events = round->Apply(Action::Of(play));
             Tally(events);
+            Keep(events);
             ++plays;
             if (events.size() == 1 && events.begin()->kind == round::EventKind::Refused) {
                 ++refusals;
@@ -259,6 +362,8 @@ struct Twins {
                 EXPECT_EQ(t.LastMessage(), words) << Describe();
             }
             ASSERT_NO_FATAL_FAILURE(Compare(std::string("play ") + std::to_string(static_cast<int>(play))));
+            ASSERT_NO_FATAL_FAILURE(
+                CompareShown(playFrom, std::string("play ") + std::to_string(static_cast<int>(play))));
         }
         ++rounds;
         ASSERT_EQ(s.Shoe->StackedCount(), static_cast<size_t>(shoe.StackedCount())) << "cards dealt differ\n"
@@ -311,6 +416,7 @@ void PlayMany(uint64_t seed, bool withPlayer, int games, int roundsPerGame) {
         static_cast<long long>(r[5]), static_cast<long long>(r[6]), static_cast<long long>(twins.insurances),
         static_cast<long long>(twins.sideBets));
     for (size_t i = 0; i < r.size(); ++i) EXPECT_GT(r[i], 0) << "no hand settled as result " << i;
+    std::printf("%lld actions shown alike\n", static_cast<long long>(twins.shownAlike));
 }
 
 TEST(RoundDifferential, SettlesEveryRoundAsTheTableWithThePlayersFile) { PlayMany(11, true, 20, 30); }
