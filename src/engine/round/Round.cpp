@@ -123,6 +123,12 @@ void Round::TurnHoleCard() {
     Emit({EventKind::CardTurned, kDealer, 0, dealer_.cards[1], true, Text::None, Sound::SetChips, HandResult::Lost, 0});
 }
 
+void Round::RevealHoleCard() {
+    TurnHoleCard();
+    Beat(Pace::Long);
+    holeRevealed_ = true;
+}
+
 // --- the deal ---------------------------------------------------------------------
 
 void Round::PlaceSideBet(Money stake, OverUnder side) {
@@ -147,7 +153,7 @@ void Round::StartDeal(Money bet) {
     handCount_ = 1;
     current_ = 1;
     inProgress_ = true;
-    holeHidden_ = false;
+    holeHidden_ = holeRevealed_ = false;
     dealerBlackJack_ = false;
     insured_ = insuranceDone_ = false;
     insuranceStake_ = 0;
@@ -168,16 +174,22 @@ void Round::StartDeal(Money bet) {
 
     DealToHand(1);
     At(1).stake = stake;
+    Beat(Pace::Short);
     DealToDealer(!rules_.noHoleCard);
+    Beat(Pace::Short);
     DealToHand(1);
+    Beat(Pace::Short);
     if (rules_.noHoleCard) {
         // The first dealer card is dealt face down and turned after the player's second.
         Cue(Sound::FlipCard);
         Emit({EventKind::CardTurned, kDealer, 0, dealer_.cards[0], true, Text::None, Sound::SetChips, HandResult::Lost,
               0});
+        Beat(Pace::Long);
     } else {
+        Beat(Pace::Short);
         DealToDealer(false);
         holeHidden_ = true;
+        Beat(Pace::Short);
     }
     dealerBlackJack_ = dealer_.Soft() == 21;
     SuperSevensAtDeal();
@@ -220,14 +232,16 @@ void Round::PlayerBlackJack() {
     if (rules_.noHoleCard && (IsAce(up) || ValueOf(up) == 10) && dealer_.count == 1) {
         DealToDealer(true);
         dealerBlackJack_ = dealer_.Soft() == 21;
+        Beat(Pace::Long);
     }
     // Likewise a hole card the dealer was not seen to check is turned first.
-    if (HoleCardHidden() && !DealerBlackJackRuledOut()) TurnHoleCard();
+    if (HoleCardHidden() && !DealerBlackJackRuledOut()) RevealHoleCard();
     if (insured_ && !insuranceDone_) HandleInsurance(false);
 
     if (rules_.blackjackAlwaysWins || !dealerBlackJack_) {
         Status(Text::PlayerWins);
         if (SettleWin(1, true)) ++stats_.handsWon;
+        Beat(Pace::Long);
         DealerPlays(true, true);
         inProgress_ = false;
         FinishRound(false);
@@ -266,7 +280,11 @@ void Round::HandleInsurance(bool announce) {
         Emit({EventKind::InsuranceSettled, 0, 0, 0, false, Text::None, Sound::SetChips, HandResult::Won, returned});
         Cue(Sound::SetChips);
         Status(Text::WonInsurance);
+        Beat(Pace::Long);
+        Beat(Pace::Long);
         TurnHoleCard();
+        Beat(Pace::Long);
+        Beat(Pace::Long);
     } else {
         if (announce) BlackJackNotice(Text::DealerHasNoBlackJack);
         insuranceStake_ = 0;
@@ -294,6 +312,7 @@ void Round::Hit(bool autoDealing) {
     if (IsSixCardWin(hand)) {
         SixCardWin(n);
     } else if (hand.Soft() == 21 || hand.hard == 21) {
+        Beat(Pace::Long);
         if (lastHand)
             DealerPlays(false, false);
         else
@@ -304,7 +323,10 @@ void Round::Hit(bool autoDealing) {
         } else {
             Status(Text::PlayerBusts);
             SettleBust(n);
-            AdvanceToNextHand();
+            ++current_;
+            Mark(EventKind::CurrentHand, current_);
+            Beat(Pace::Long);
+            Hit(true);
         }
     }
 }
@@ -342,6 +364,7 @@ void Round::SixCardWin(int n) {
     if (handCount_ == 1) {
         Status(Text::PlayerWins);
         if (SettleWin(n, false)) ++stats_.handsWon;
+        Beat(Pace::Long);
         EndRoundWithoutDealerPlay();
         return;
     }
@@ -352,6 +375,7 @@ void Round::SixCardWin(int n) {
         else
             EndRoundWithoutDealerPlay();
         Status(Text::PlayerWins);
+        Beat(Pace::Long);
         return;
     }
     if (SettleWin(n, false)) ++stats_.handsWon;
@@ -372,6 +396,7 @@ void Round::LastHandBusted(int n) {
 void Round::EndRoundWithoutDealerPlay() {
     DealerPlays(true, false);
     SettleSideBet();
+    Beat(Pace::Long);
     inProgress_ = false;
     FinishRound(false);
 }
@@ -389,6 +414,7 @@ void Round::DoubleDown() {
     Cue(Sound::SetChips);
     DealToHand(n);
     hand.doubled = true;
+    Beat(Pace::Long);
     doubledThisRound_ = true;
     if (IsSixCardWin(hand)) {
         SixCardWin(n);
@@ -432,6 +458,7 @@ void Round::Split() {
     newHand.Add(moved);
     Emit({EventKind::CardSplit, static_cast<uint8_t>(remembered), static_cast<uint8_t>(added), moved, true, Text::None,
           Sound::SetChips, HandResult::Lost, 0});
+    Beat(Pace::Medium);
 
     Hit(true);
     if (!inProgress_) return;
@@ -461,6 +488,7 @@ void Round::PlayOnSplitAces() {
             DealerPlays(false, false);
             return;
         }
+        Beat(Pace::LongAndMedium);
         ++current_;
         Mark(EventKind::CurrentHand, current_);
     }
@@ -483,6 +511,7 @@ void Round::Surrender() {
     Status(Text::Surrendered);
     ++stats_.handsLost;
     ++stats_.surrenders;
+    Beat(Pace::Long);
     inProgress_ = false;
     FinishRound(false);
 }
@@ -493,6 +522,7 @@ void Round::SurrenderLostToBlackJack() {
     Status(Text::DealerWins);
     if (SettleLoss(1, HandResult::Lost)) ++stats_.handsLost;
     if (sideStake_ != 0) SettleSideBet();
+    Beat(Pace::Long);
     inProgress_ = false;
     FinishRound(false);
 }
@@ -507,14 +537,17 @@ void Round::DealerPlays(bool playerDone, bool insuranceSettled) {
     bool pushed = false;
     const int count = handCount_;
     if (dealer_.count > 0) {
-        if (!rules_.noHoleCard)
-            TurnHoleCard();
-        else if (dealer_.count == 1 && (!playerDone || insured_))
+        if (!rules_.noHoleCard) {
+            if (!holeRevealed_) RevealHoleCard();
+        } else if (dealer_.count == 1 && (!playerDone || insured_))
             DealToDealer(true);
         if (sideStake_ != 0) SettleSideBet();
         if (dealer_.count == 2 && IsAceAndTen(dealer_.cards[0], dealer_.cards[1])) dealerBlackJack_ = true;
         if (rules_.peek == Peek::Never && dealerBlackJack_ && !insured_) BlackJackNotice(Text::DealerHasBlackJack);
-        if (!insuranceSettled && insured_ && !insuranceDone_) HandleInsurance(true);
+        if (!insuranceSettled && insured_ && !insuranceDone_) {
+            HandleInsurance(true);
+            Beat(Pace::Long);
+        }
         SettleBustsLeftForHoleCard();
         if (!playerDone) {
             if (AnyHandAwaitsDealerTotal()) DealerDraws(insuranceSettled);
@@ -523,8 +556,10 @@ void Round::DealerPlays(bool playerDone, bool insuranceSettled) {
                 current_ = n;
                 if (count > 1) Mark(EventKind::CurrentHand, n);
                 if (SettleOneHand(n, dealerTotal)) pushed = true;
+                if (count > 1 && n < count) Beat(Pace::BetweenHands);
             }
             inProgress_ = false;
+            Beat(Pace::Medium);
         }
     }
     if (doubledThisRound_) pushed = false;  // a doubled push hands its chips back
@@ -536,9 +571,13 @@ void Round::DealerDraws(bool insuranceSettled) {
     bool firstDraw = true;
     while (vd::DealerDraws(rules_, dealer_.hard, dealer_.Soft())) {
         DealToDealer(true);
+        Beat(Pace::Long);
         if (firstDraw && rules_.noHoleCard) {
             if (IsAceAndTen(dealer_.cards[0], dealer_.cards[1])) dealerBlackJack_ = true;
-            if (!insuranceSettled && insured_ && !insuranceDone_) HandleInsurance(true);
+            if (!insuranceSettled && insured_ && !insuranceDone_) {
+                HandleInsurance(true);
+                Beat(Pace::Long);
+            }
         }
         firstDraw = false;
     }
@@ -740,6 +779,7 @@ void Round::OverUnder13() {
     Emit({EventKind::SideBetSettled, 1, 0, 0, false, Text::None, Sound::SetChips,
           won ? HandResult::Won : HandResult::Lost, won ? 2 * stake : 0});
     sideStake_ = 0;
+    Beat(Pace::Medium);
 }
 
 // Super Sevens at the deal: a first card of 7 decides the two cards now; any

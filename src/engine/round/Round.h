@@ -111,6 +111,7 @@ protected:
     int current_ = 0;
     bool inProgress_ = false;  // the round is dealt and not yet settled
     bool holeHidden_ = false;
+    bool holeRevealed_ = false;  // RevealHoleCard has shown this round's hole card
     bool dealerBlackJack_ = false;
     bool insured_ = false;
     bool insuranceDone_ = false;
@@ -186,6 +187,10 @@ private:
     void BlackJackNotice(Text text) {
         if (!options_.hideBlackJackMessages) Message(text);
     }
+    void Beat(Pace pace) {
+        Emit({EventKind::Beat, 0, static_cast<uint8_t>(pace), 0, false, Text::None, Sound::SetChips, HandResult::Lost,
+              0});
+    }
     void Cue(Sound sound) { Emit({EventKind::SoundCue, 0, 0, 0, false, Text::None, sound, HandResult::Lost, 0}); }
     void Chips(Money amount) {
         Emit({EventKind::ChipsMoved, 0, 0, 0, false, Text::None, Sound::SetChips, HandResult::Lost, amount});
@@ -196,6 +201,8 @@ private:
     void DealToHand(int n);
     void DealToDealer(bool faceUp);
     void TurnHoleCard();
+    // The dealer shows the hole card and lets it be seen, once a round.
+    void RevealHoleCard();
 
     // --- the round ------------------------------------------------------------
     void PlaceSideBet(Money stake, OverUnder side);

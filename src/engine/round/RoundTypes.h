@@ -158,7 +158,13 @@ enum class EventKind : uint8_t {
     Refused,           // the play was refused with `text`; nothing changed
     SoundCue,          // `sound` plays
     RoundOver,         // the round is settled; amount: the round's net result
+    Beat,              // the table lets the player see what happened: a pause of pace `other` (a Pace)
 };
+
+// The table's pauses between what happens, by the deal speed: short, medium
+// and long; long and medium together; the fixed wait between the results of
+// several hands.
+enum class Pace : uint8_t { Short, Medium, Long, LongAndMedium, BetweenHands };
 
 struct Event {
     EventKind kind = EventKind::Status;

@@ -3,6 +3,9 @@
 // table with its recording ports and through the round engine. After every
 // play the two must hold the same money, the same cards and the same turn;
 // after every round the same statistics and the same cards left stacked.
+// And each action must show the same: the round engine's events, read as a
+// screen would show them, are the table's cards, texts, sounds and pauses in
+// the table's order.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,8 +41,9 @@ std::string ShortName(Card card) {
 }
 
 // What a player sees and hears of an action, in order: the cards dealt
-// and turned, the status line, the messages and the sounds, without the
-// places on the felt.
+// and turned, the status line, the messages, the sounds and the pauses,
+// without the places on the felt. (The pauses are 1, 2 and 3 ms for short,
+// medium and long, so that each is told by its length.)
 std::vector<std::string> TableShown(const std::vector<std::string>& lines, size_t from) {
     std::vector<std::string> shown;
     for (size_t i = from; i < lines.size(); ++i) {
@@ -58,8 +62,8 @@ std::vector<std::string> TableShown(const std::vector<std::string>& lines, size_
             shown.push_back(line);  // the BlackJack notices in the advice panel; its tips are the advisor's
         } else if (line == "sound: \\shuffle.wav") {
             // The table's shoe, not the round's.
-        } else if (line.rfind("flip: ", 0) == 0 || line.rfind("status: ", 0) == 0 || line.rfind("message: ", 0) == 0 ||
-                   line.rfind("sound: ", 0) == 0) {
+        } else if (line.rfind("pause: ", 0) == 0 || line.rfind("flip: ", 0) == 0 || line.rfind("status: ", 0) == 0 ||
+                   line.rfind("message: ", 0) == 0 || line.rfind("sound: ", 0) == 0) {
             shown.push_back(line);
         }
     }
@@ -75,6 +79,7 @@ std::vector<std::string> RoundShown(const std::vector<round::Event>& events, con
                 shown.push_back("deal " +
                                 (e.hand == round::kDealer ? std::string("dealer") : "hand " + std::to_string(e.hand)) +
                                 " " + (e.faceUp ? ShortName(e.card) : std::string("??")));
+                shown.push_back("pause: 1");
                 break;
             case round::EventKind::CardTurned:
                 shown.push_back("flip: " + ShortName(e.card));
@@ -93,6 +98,11 @@ std::vector<std::string> RoundShown(const std::vector<round::Event>& events, con
                 if (const std::string words = round::TextOf(e.text, rules.maxSplits); !words.empty())
                     shown.push_back("message: " + words);
                 break;
+            case round::EventKind::Beat: {
+                static const char* const kPause[] = {"pause: 1", "pause: 2", "pause: 3", "pause: 5", "pause: 1500"};
+                shown.push_back(kPause[e.other]);
+                break;
+            }
             case round::EventKind::SoundCue:
                 shown.push_back(std::string("sound: ") + round::SoundFile(e.sound));
                 break;
@@ -115,6 +125,11 @@ struct Twins {
         if (withPlayer) t.UsePlayer(100000000, 1000000);
         t.st.table.LetItRide = 0;
         t.st.table.Sounds = 1;  // the sounds are part of what both show
+        // The pauses too, each of its own length.
+        t.st.NoDealPause = false;
+        t.st.table.ShortPause = 1;
+        t.st.table.MediumPause = 2;
+        t.st.table.LongPause = 3;
         t.StartGame();
         round = std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false}, shoe,
                                                t.st.bank.TableBalance);
