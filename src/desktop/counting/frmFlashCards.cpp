@@ -71,6 +71,7 @@ frmFlashCards::frmFlashCards(Game& game, QtCardLibrary& cards, QWidget* owner)
 }
 
 frmFlashCards::~frmFlashCards() {
+    plays_.Finish();
     if (flash_) flash_->Close();
     cards_.RemoveSurface(CardSurface::FlashCards);
 }
@@ -177,40 +178,43 @@ void frmFlashCards::BuildControls() {
     layout->addWidget(lblScore_);
     layout->addLayout(buttons);
 
-    connect(cmdFlip_, &QPushButton::clicked, this, [this] { FlipClicked(); });
-    connect(cmdPause_, &QPushButton::clicked, this, [this] {
-        if (game_.DealerIsPlaying() || Asking()) return;
-        flash_->ToggleAutoFlip();
-        ShowState();
-    });
-    connect(cmdShowCount_, &QPushButton::clicked, this, [this] {
-        if (game_.DealerIsPlaying()) return;
-        flash_->ToggleShowCount();
-        ShowState();
-    });
-    connect(cmdDrill_, &QPushButton::clicked, this, [this] { TrueCountDrillClicked(); });
-    connect(cmdAnswer_, &QPushButton::clicked, this, [this] { AnswerQuestion(); });
-    connect(cmdSkip_, &QPushButton::clicked, this, [this] { SkipQuestion(); });
+    // Each action runs as a play of the window's own, after any flip still under way.
+    auto action = [this](std::function<void()> act) { return [this, act] { plays_.Run(act); }; };
+    connect(cmdFlip_, &QPushButton::clicked, this, action([this] { FlipClicked(); }));
+    connect(cmdPause_, &QPushButton::clicked, this, action([this] {
+                if (game_.DealerIsPlaying() || Asking()) return;
+                flash_->ToggleAutoFlip();
+                ShowState();
+            }));
+    connect(cmdShowCount_, &QPushButton::clicked, this, action([this] {
+                if (game_.DealerIsPlaying()) return;
+                flash_->ToggleShowCount();
+                ShowState();
+            }));
+    connect(cmdDrill_, &QPushButton::clicked, this, action([this] { TrueCountDrillClicked(); }));
+    connect(cmdAnswer_, &QPushButton::clicked, this, action([this] { AnswerQuestion(); }));
+    connect(cmdSkip_, &QPushButton::clicked, this, action([this] { SkipQuestion(); }));
     connect(cmdClose_, &QPushButton::clicked, this, [this] {
         if (!game_.DealerIsPlaying()) close();
     });
-    connect(imgHelp_, &QToolButton::clicked, this, [this] { flash_->ShowHelp(); });
-    connect(tmrFlip_, &QTimer::timeout, this, [this] { Tick(); });
-    connect(cboCards_, &QComboBox::currentIndexChanged, this, [this](int position) {
-        if (fillingLists_) return;
-        flash_->ChooseCards(position);
-        ShowState();
+    connect(imgHelp_, &QToolButton::clicked, this, action([this] { flash_->ShowHelp(); }));
+    connect(tmrFlip_, &QTimer::timeout, this, [this] {
+        // The timer paces the flips: a tick that comes while a flip still
+        // slides is let go, not made up later.
+        if (!plays_.Busy()) plays_.Run([this] { Tick(); });
     });
-    connect(cboSpeed_, &QComboBox::currentIndexChanged, this, [this](int position) {
-        if (fillingLists_) return;
-        flash_->ChooseSpeed(position);
-        ShowState();
-    });
-    connect(cboCountDown_, &QComboBox::currentIndexChanged, this, [this](int position) {
-        if (fillingLists_) return;
-        flash_->ChooseCountDown(position);
-        ShowState();
-    });
+    auto choice = [this](void (FlashCards::*choose)(int)) {
+        return [this, choose](int position) {
+            if (fillingLists_) return;
+            plays_.Run([this, choose, position] {
+                (flash_.get()->*choose)(position);
+                ShowState();
+            });
+        };
+    };
+    connect(cboCards_, &QComboBox::currentIndexChanged, this, choice(&FlashCards::ChooseCards));
+    connect(cboSpeed_, &QComboBox::currentIndexChanged, this, choice(&FlashCards::ChooseSpeed));
+    connect(cboCountDown_, &QComboBox::currentIndexChanged, this, choice(&FlashCards::ChooseCountDown));
     for (QWidget* control :
          {static_cast<QWidget*>(cboCards_), static_cast<QWidget*>(cboSpeed_), static_cast<QWidget*>(cboCountDown_),
           static_cast<QWidget*>(cmdFlip_), static_cast<QWidget*>(cmdPause_), static_cast<QWidget*>(cmdShowCount_),
@@ -348,33 +352,46 @@ void frmFlashCards::keyPressEvent(QKeyEvent* event) {
     if (Asking()) {
         // Enter answers, Escape lets the question go; other keys are the box's.
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            AnswerQuestion();
+            plays_.Run([this] { AnswerQuestion(); });
             return;
         }
         if (event->key() == Qt::Key_Escape) {
-            SkipQuestion();
+            plays_.Run([this] { SkipQuestion(); });
             return;
         }
         QDialog::keyPressEvent(event);
         return;
     }
     const QString text = event->text();
-    if (text.size() == 1) {
+    if (text.size() == 1 && QStringLiteral("FfPpSs").contains(text[0])) {
         const char key = static_cast<char>(text[0].toLatin1());
-        if (key == 'F' || key == 'f') ClearFelt();
-        if (flash_->Key(key)) {
-            ShowState();
-            if (flash_->AnswerDue()) AskForTheCount();
-            return;
-        }
+        plays_.Run([this, key] { KeyAction(key); });
+        return;
     }
     QDialog::keyPressEvent(event);
 }
 
+// A key's action, when its turn comes: a question opened by a flip before it
+// holds it back as the buttons are held back.
+void frmFlashCards::KeyAction(char key) {
+    if (Asking()) return;
+    if (key == 'F' || key == 'f') ClearFelt();
+    if (!flash_->Key(key)) return;
+    ShowState();
+    if (flash_->AnswerDue()) AskForTheCount();
+}
+
 void frmFlashCards::closeEvent(QCloseEvent* event) {
+    // A flip under way ends first (at once), then the exercise closes.
+    plays_.Finish();
     tmrFlip_->stop();
     if (flash_) flash_->Close();
     QDialog::closeEvent(event);
+}
+
+void frmFlashCards::done(int result) {
+    plays_.Finish();
+    QDialog::done(result);
 }
 
 void RunFlashCards(Game& game, QtCardLibrary& cards, QWidget* owner) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/platform/PlayQueue.h"
 #include "engine/counting/FlashCards.h"
 
 class QComboBox;
@@ -59,6 +60,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,6 +68,8 @@ private:
     void FillLists();
     void FlipClicked();
     void Tick();
+    // The keys F, P and S.
+    void KeyAction(char key);
     void ShowState();
     void AskForTheCount();
     void TrueCountDrillClicked();
@@ -105,6 +109,9 @@ private:
     QPushButton* cmdAnswer_ = nullptr;
     QPushButton* cmdSkip_ = nullptr;
     Question question_ = Question::None;
+    // Every action of the window runs as a play: the cards slide, and input
+    // during a flip waits for its end.
+    PlayQueue plays_;
 };
 
 // Opens the window modally when counting mode is on; otherwise says which

@@ -10,21 +10,36 @@
 // Start returns when the play ends or first pauses. While a play is paused the
 // window paints, timers tick and input arrives; whoever receives input holds
 // it (Busy) until the play has ended, so nothing runs in the middle of a play.
-// One play runs at a time, on the thread of the application.
+//
+// Plays nest: a play that opens a dialog waits in the dialog's event loop,
+// and an action of that dialog (a flash card dealt) may start a play of its
+// own on top. The inner play pauses by the dialog's loop; the outer one stays
+// where it is until the dialog closes. Plays end in the order opposite to
+// their start: a play that goes on at its own level (its dialog closed)
+// first plays to their end the plays begun inside it. All on the thread of
+// the application.
 
 #include <cstdint>
 #include <functional>
 
 namespace vd::PausablePlay {
 
+// Names one play for as long as it runs; never 0, never used twice.
+using PlayId = uint64_t;
+
 // Runs play until it ends or pauses; `ended` runs on the caller's side once
 // the play is over (from Start itself, or from the timer that resumed it).
-// Not while Busy().
-void Start(std::function<void()> play, std::function<void()> ended);
+// A play starts when none is under way, or on top of the running play from
+// inside an event loop that play began (a dialog's). Anywhere else (a play
+// is paused, or the caller is the running play at its own level) nothing
+// starts and the answer is 0.
+PlayId Start(std::function<void()> play, std::function<void()> ended);
+// Start would start a play from here.
+bool MayStart();
 
 // A play has started and not yet ended.
 bool Busy();
-// The code calling runs as part of the play (at any depth, dialogs included).
+// The code calling runs as part of a play (at any depth, dialogs included).
 bool OnPlayStack();
 
 // A pause of the play. Returns at once outside a play, while the play is
@@ -35,10 +50,15 @@ void Pause(int32_t milliseconds);
 // that must stay stoppable).
 void Yield();
 
-// The play's pauses end at once from now on; a play paused now goes on at once.
+// Every play's pauses end at once from now on; a play paused now goes on at
+// once. Plays started inside a hurried play are hurried too.
 void Hurry();
-// Plays the paused play to its end now (hurried), before its window goes.
+// Plays every paused play to its end now (hurried), before its window goes.
 void FinishNow();
+// The same for one play and the plays begun inside it: nothing of them is
+// left paused when this returns (unless the caller runs inside that play,
+// which then goes on hurried by itself). A play already over is left alone.
+void Finish(PlayId play);
 
 // Every pause returns at once (tests that play whole rounds in one call).
 void SetInstant(bool instant);

@@ -96,7 +96,10 @@ frmDrills::frmDrills(Game& game, QtCardLibrary& cards, QWidget* owner) : QDialog
     ShowState();
 }
 
-frmDrills::~frmDrills() { cards_.RemoveSurface(CardSurface::Drills); }
+frmDrills::~frmDrills() {
+    plays_.Finish();
+    cards_.RemoveSurface(CardSurface::Drills);
+}
 
 void frmDrills::BuildControls() {
     const QColor front = ColorFromSetting(game_.st.options.ColorStatus);
@@ -106,7 +109,7 @@ void frmDrills::BuildControls() {
     heading->setFont(paint::DejaVu(13, true));
     heading->setWordWrap(true);
     imgHelp_ = new HelpImage(this);
-    imgHelp_->onClick = [this] { HelpButtonClick(); };
+    imgHelp_->onClick = [this] { plays_.Run([this] { HelpButtonClick(); }); };
     auto* top = new QHBoxLayout;
     top->addWidget(heading, 1);
     top->addWidget(imgHelp_, 0, Qt::AlignTop);
@@ -142,9 +145,12 @@ void frmDrills::BuildControls() {
     styleLayout->addWidget(new QLabel(QStringLiteral("Hands:"), style));
     styleLayout->addWidget(cboHands_);
     styleLayout->addStretch(1);
-    connect(optRandom_, &QRadioButton::toggled, this,
-            [this](bool random) { drill_->SetOrder(random ? DrillOrder::Random : DrillOrder::Ordered); });
-    connect(cboHands_, &QComboBox::currentIndexChanged, this, [this](int index) { HandsChosen(index); });
+    connect(optRandom_, &QRadioButton::toggled, this, [this](bool random) {
+        plays_.Run([this, random] { drill_->SetOrder(random ? DrillOrder::Random : DrillOrder::Ordered); });
+    });
+    connect(cboHands_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!choosingHands_) plays_.Run([this, index] { HandsChosen(index); });
+    });
 
     auto* upper = new QHBoxLayout;
     upper->addWidget(feltFrame);
@@ -156,7 +162,7 @@ void frmDrills::BuildControls() {
         cmdAction_[i]->setObjectName(QStringLiteral("cmdAction%1").arg(i));
         cmdAction_[i]->setAutoDefault(false);
         cmdAction_[i]->setMinimumWidth(84);
-        connect(cmdAction_[i], &QPushButton::clicked, this, [this, i] { ActionClicked(i); });
+        connect(cmdAction_[i], &QPushButton::clicked, this, [this, i] { plays_.Run([this, i] { ActionClicked(i); }); });
         actions->addWidget(cmdAction_[i]);
     }
 
@@ -175,7 +181,7 @@ void frmDrills::BuildControls() {
     cmdLog_->setObjectName(QStringLiteral("cmdLog"));
     cmdLog_->setAutoDefault(false);
     cmdLog_->setVisible(game_.st.options.LoggingMode);
-    connect(cmdLog_, &QPushButton::clicked, this, [this] { RunErrorLog(game_, this); });
+    connect(cmdLog_, &QPushButton::clicked, this, [this] { plays_.Run([this] { RunErrorLog(game_, this); }); });
     cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setAutoDefault(false);
@@ -362,7 +368,7 @@ void frmDrills::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
-    ActionClicked(index);
+    plays_.Run([this, index] { ActionClicked(index); });
 }
 
 void frmDrills::closeEvent(QCloseEvent* event) {
@@ -371,6 +377,12 @@ void frmDrills::closeEvent(QCloseEvent* event) {
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void frmDrills::done(int result) {
+    // A play under way (a wrong play's sound) ends first, at once.
+    plays_.Finish();
+    QDialog::done(result);
 }
 
 void RunDrills(Game& game, QtCardLibrary& cards, QWidget* owner) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "desktop/platform/PlayQueue.h"
 #include "engine/training/StrategyDrill.h"
 
 class QComboBox;
@@ -53,6 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
 
 private:
     void BuildControls();
@@ -84,6 +86,9 @@ private:
     QPushButton* cmdClose_ = nullptr;
     HelpImage* imgHelp_ = nullptr;
     bool choosingHands_ = false;
+    // Every action of the window runs as a play (a wrong play's sound is
+    // waited out by timers); input meanwhile waits its turn.
+    PlayQueue plays_;
 };
 
 // Opens the drills modally when training mode is on; otherwise tells the

@@ -2,6 +2,7 @@
 
 #include "desktop/counting/frmCardCounting.h"
 #include "desktop/counting/frmFlashCards.h"
+#include "desktop/platform/PausablePlay.h"
 #include "desktop/platform/QtCardLibrary.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/cDeck.h"
@@ -47,6 +48,8 @@ struct CountingGame {
         game->st.table.NumDecks = 1;
         game->st.NoDealPause = true;
         game->st.table.ShufflePointText = "1/4 Cards Remaining";
+        // A flip is a play whose cards slide; here each flip is over when its click is.
+        PausablePlay::SetInstant(true);
     }
     QString DataPath(const QString& name) const { return dir.path() + QStringLiteral("/Data/") + name; }
     // Counting mode with the Hi-Lo count, as the flash cards need it.

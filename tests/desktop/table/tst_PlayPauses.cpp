@@ -1,18 +1,25 @@
 // A play at the table pauses on timers of the window's one event loop: the
 // play steps aside and comes back, input during a play waits its turn, and
 // closing the window or opening a dialog in the middle of a deal leaves the
-// round and its money whole.
+// round and its money whole. A dialog opened by a play runs plays of its own
+// on top (the flash cards' flips), which pause the same way.
 
+#include "desktop/counting/frmFlashCards.h"
 #include "desktop/platform/PausablePlay.h"
+#include "desktop/platform/QtCardLibrary.h"
 #include "support/TableWindowFixture.h"
 #include "support/WhenModal.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using namespace vd;
 
@@ -64,6 +71,34 @@ void LayBet(TableWindow& t) {
     QVERIFY(PlayEnds());
     Press(t, Qt::Key_B);
     QCOMPARE(t.st().bank.TableBalance, 95);
+}
+
+// Waits (driving the event loop) until done() holds.
+bool Until(const std::function<bool()>& done, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) QTest::qWait(2);
+    return done();
+}
+
+// The table with Hi-Lo in use, its pauses back, and the flash cards opened
+// from the menu: act runs inside the window (on the stack of the menu's play,
+// in the window's event loop), which it must close.
+void InFlashCards(TableWindow& t, const std::function<void(frmFlashCards&)>& act) {
+    GivePausesBack(t);
+    t.st().options.CountingMode = true;
+    t.st().options.CountValues = {0, -1, 1, 1, 1, 1, 1, 0, 0, 0, -1};
+    bool opened = false;
+    WhenModal([&](QWidget* dialog) {
+        opened = true;
+        auto* flash = qobject_cast<frmFlashCards*>(dialog);
+        QVERIFY(flash != nullptr);
+        flash->CardsList()->setCurrentIndex(3);  // four cards a flip
+        act(*flash);
+    });
+    t.window->MenuAction(QStringLiteral("Flash Cards"))->trigger();
+    QTRY_VERIFY(opened);
+    QVERIFY(PlayEnds());
 }
 
 }  // namespace
@@ -239,6 +274,124 @@ private slots:
         QVERIFY(dealtUnderBox);
         QVERIFY(t.st().round.HandInProgress);
         QCOMPARE(t.st().bank.TableBalance, 90);
+    }
+
+    // A play started inside a dialog of another play pauses by the dialog's
+    // loop while the outer play waits in the dialog; once the dialog has
+    // closed, the outer play goes on, and a play of the dialog left paused
+    // ends before it.
+    void playsNestInsideADialogOfAPlay() {
+        PausablePlay::SetInstant(false);
+        for (const int innerPause : {30, 2000}) {
+            QStringList log;
+            QElapsedTimer clock;
+            clock.start();
+            PausablePlay::PlayId inner = 0;
+            PausablePlay::Start(
+                [&] {
+                    QDialog dialog;
+                    QTimer::singleShot(0, &dialog, [&] {
+                        inner = PausablePlay::Start(
+                            [&] {
+                                for (int i = 0; i < 3; ++i) {
+                                    log << QStringLiteral("inner step");
+                                    PausablePlay::Pause(innerPause);
+                                }
+                            },
+                            [&] { log << QStringLiteral("inner ended"); });
+                        log << QStringLiteral("inner paused");
+                    });
+                    // Well after three short pauses, well before one long one.
+                    QTimer::singleShot(400, &dialog, &QDialog::accept);
+                    dialog.exec();
+                    log << QStringLiteral("dialog closed");
+                    PausablePlay::Pause(20);
+                    log << QStringLiteral("outer ended");
+                },
+                {});
+            QVERIFY(PlayEnds());
+            QVERIFY(inner != 0);
+            const QString step = QStringLiteral("inner step");
+            if (innerPause < 100) {
+                QCOMPARE(log,
+                         (QStringList{step, QStringLiteral("inner paused"), step, step, QStringLiteral("inner ended"),
+                                      QStringLiteral("dialog closed"), QStringLiteral("outer ended")}));
+            } else {
+                QCOMPARE(log, (QStringList{step, QStringLiteral("inner paused"), QStringLiteral("dialog closed"), step,
+                                           step, QStringLiteral("inner ended"), QStringLiteral("outer ended")}));
+                QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+            }
+        }
+        // Nothing starts on top of a paused play, from outside it.
+        PausablePlay::Start([] { PausablePlay::Pause(50); }, {});
+        QVERIFY(!PausablePlay::MayStart());
+        QCOMPARE(PausablePlay::Start([] {}, {}), PausablePlay::PlayId{0});
+        QVERIFY(PlayEnds());
+    }
+
+    // The flash cards, opened from the menu, slide their cards: a flip takes
+    // its time while the window goes on, and a key or a choice made during
+    // a flip waits for its end.
+    void flashCardsSlideInsideTheMenusPlay() {
+        TableWindow t;
+        LayBet(t);
+        InFlashCards(t, [&](frmFlashCards& flash) {
+            const int before = flash.Exercise().CardsRemaining();
+            QElapsedTimer clock;
+            clock.start();
+            flash.FlipButton()->click();
+            // Back at the first card's slide: one card out, the outer play waiting.
+            QCOMPARE(flash.Exercise().CardsRemaining(), before - 1);
+            QVERIFY(PausablePlay::OnPlayStack());
+            QTest::keyClick(&flash, Qt::Key_F);
+            flash.CardsList()->setCurrentIndex(0);  // one card a flip, from the next choice on
+            QCOMPARE(flash.Exercise().CardsRemaining(), before - 1);
+            QVERIFY(Until([&] { return flash.Exercise().CardsRemaining() == before - 8; }));
+            // Eight slides, each of them taking its time (with room for a loaded machine).
+            QVERIFY2(clock.elapsed() >= 8 * QtCardLibrary::kDealMilliseconds * 3 / 4,
+                     qPrintable(QString::number(clock.elapsed())));
+            flash.FlipButton()->click();
+            QVERIFY(Until([&] { return flash.Exercise().CardsRemaining() == before - 9; }));
+            QTest::qWait(100);
+            QCOMPARE(flash.Exercise().CardsRemaining(), before - 9);
+            flash.close();
+        });
+        QVERIFY(!t.st().FlashCardsOpen);
+        QCOMPARE(t.st().bank.TableBalance, 95);  // the bet laid before is still there
+    }
+
+    // Closing the flash cards or the table in the middle of a flip: the flip
+    // ends at once, before the window lets its exercise go, and the table's
+    // count comes back whole.
+    void closingDuringAFlip() {
+        TableWindow t;
+        const int32_t count = t.st().RunningCount = 3;
+        InFlashCards(t, [&](frmFlashCards& flash) {
+            flash.FlipButton()->click();
+            QTest::keyClick(&flash, Qt::Key_F);  // dropped with the window
+            QVERIFY(flash.Exercise().CardsRemaining() > 48);
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(flash.close());
+            QVERIFY(clock.elapsed() < 100);
+        });
+        QCOMPARE(t.st().RunningCount, count);
+        QVERIFY(!t.st().FlashCardsOpen);
+        QTest::qWait(300);  // the flip's timers, if any were left, resume nothing
+        QCOMPARE(t.st().RunningCount, count);
+
+        // The table closes only after the window its play opened, the flip
+        // hurried to its end meanwhile.
+        InFlashCards(t, [&](frmFlashCards& flash) {
+            flash.FlipButton()->click();
+            const int before = flash.Exercise().CardsRemaining();
+            QVERIFY(!t.window->close());
+            QVERIFY(Until([&] { return flash.Exercise().CardsRemaining() == before - 3; }, 200));
+            QVERIFY(flash.isVisible());
+            flash.close();
+        });
+        QTRY_VERIFY(!t.window->isVisible());
+        QCOMPARE(t.st().RunningCount, count);
     }
 };
 
