@@ -101,11 +101,11 @@ Card Round::Draw() {
     return card;
 }
 
-void Round::DealToHand(int n) {
+void Round::DealToHand(int n, DealWay way) {
     const Card card = Draw();
     At(n).Add(card);
-    Emit({EventKind::CardDealt, static_cast<uint8_t>(n), 0, card, true, Text::None, Sound::SetChips, HandResult::Lost,
-          0});
+    Emit({EventKind::CardDealt, static_cast<uint8_t>(n), static_cast<uint8_t>(way), card, true, Text::None,
+          Sound::SetChips, HandResult::Lost, 0});
 }
 
 // A card dealt face down is not named in its event: it is told when turned.
@@ -125,6 +125,9 @@ void Round::TurnHoleCard() {
 
 void Round::RevealHoleCard() {
     TurnHoleCard();
+    if (dealer_.count >= 2)
+        Emit({EventKind::HoleCardShown, kDealer, 0, dealer_.cards[1], true, Text::None, Sound::SetChips,
+              HandResult::Lost, 0});
     Beat(Pace::Long);
     holeRevealed_ = true;
 }
@@ -172,12 +175,12 @@ void Round::StartDeal(Money bet) {
     }
     Status(Text::Playing);
 
-    DealToHand(1);
+    DealToHand(1, DealWay::Deal);
     At(1).stake = stake;
     Beat(Pace::Short);
     DealToDealer(!rules_.noHoleCard);
     Beat(Pace::Short);
-    DealToHand(1);
+    DealToHand(1, DealWay::Deal);
     Beat(Pace::Short);
     if (rules_.noHoleCard) {
         // The first dealer card is dealt face down and turned after the player's second.
@@ -306,7 +309,7 @@ void Round::Hit(bool autoDealing) {
             Emit({EventKind::Refused, 0, 0, 0, false, Text::DrawToSplitAce, Sound::SetChips, HandResult::Lost, 0});
         return;
     }
-    DealToHand(n);
+    DealToHand(n, DealWay::Hit);
     SuperSevensOnHit();
     const bool lastHand = handCount_ == 1 || n == handCount_;
     if (IsSixCardWin(hand)) {
@@ -412,7 +415,7 @@ void Round::DoubleDown() {
     table_ -= extra;
     Chips(extra);
     Cue(Sound::SetChips);
-    DealToHand(n);
+    DealToHand(n, DealWay::Double);
     hand.doubled = true;
     Beat(Pace::Long);
     doubledThisRound_ = true;
@@ -554,6 +557,7 @@ void Round::DealerPlays(bool playerDone, bool insuranceSettled) {
             const int dealerTotal = dealer_.Total();
             for (int n = 1; n <= count; ++n) {
                 current_ = n;
+                Mark(EventKind::Judging, n);
                 if (count > 1) Mark(EventKind::CurrentHand, n);
                 if (SettleOneHand(n, dealerTotal)) pushed = true;
                 if (count > 1 && n < count) Beat(Pace::BetweenHands);

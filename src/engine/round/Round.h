@@ -198,7 +198,7 @@ private:
 
     // --- cards ----------------------------------------------------------------
     Card Draw();
-    void DealToHand(int n);
+    void DealToHand(int n, DealWay way);
     void DealToDealer(bool faceUp);
     void TurnHoleCard();
     // The dealer shows the hole card and lets it be seen, once a round.

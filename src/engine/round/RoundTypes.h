@@ -145,7 +145,7 @@ constexpr uint8_t kDealer = 0;
 
 enum class EventKind : uint8_t {
     Shuffled,          // the round starts from a fresh shoe: a running count starts again
-    CardDealt,         // card to `hand`, face up when faceUp
+    CardDealt,         // card to `hand`, face up when faceUp; to a player's hand `other` says how (a DealWay)
     CardTurned,        // the dealer's card `card` turned face up
     CardSplit,         // `card` moved from `hand` to the new hand `other`
     CurrentHand,       // play moves to hand `hand`
@@ -159,7 +159,13 @@ enum class EventKind : uint8_t {
     SoundCue,          // `sound` plays
     RoundOver,         // the round is settled; amount: the round's net result
     Beat,              // the table lets the player see what happened: a pause of pace `other` (a Pace)
+    HoleCardShown,     // the dealer shows the hole card `card`, face up now (turned just before, or earlier)
+    Judging,           // the dealer's turn judges hand `hand` against the dealer's total
 };
+
+// How a card came to a player's hand: in the deal, by a hit (the player's
+// or the table's own, after a split or a finished hand), or by a double.
+enum class DealWay : uint8_t { Deal, Hit, Double };
 
 // The table's pauses between what happens, by the deal speed: short, medium
 // and long; long and medium together; the fixed wait between the results of

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/cCard.h"
 #include "engine/core/cChips.h"
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
+#include "engine/core/cLogFile.h"
 #include "engine/round/Round.h"
 #include "engine/table/BetChips.h"
 #include "engine/table/SideBets.h"
@@ -113,6 +116,95 @@ std::vector<std::string> RoundShown(const std::vector<round::Event>& events, con
     return shown;
 }
 
+// The training log's lines of the round engine's events, as the table
+// writes them. It follows the round's cards from one action to the next,
+// for the lines that name a hand's cards. The dealer's cards are named by
+// the deal's lines and turned cards; their log lines are compared without
+// the card, which the round does not name while it lies face down.
+struct LogProjector {
+    std::array<std::vector<round::Card>, 6> hands{};  // 0 the dealer
+    int dealerCards = 0;
+
+    static std::string Name(round::Card card) { return cCard::RankName(static_cast<int16_t>(round::RankOf(card))); }
+    std::string Names(int hand) const {
+        std::string names;
+        for (const round::Card card : hands[static_cast<size_t>(hand)]) names += Name(card) + "|";
+        return names;
+    }
+
+    // insuranceAt: the first event of an insurance taken, or events.size().
+    std::vector<std::string> Lines(const std::vector<round::Event>& events, size_t insuranceAt) {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < events.size(); ++i) {
+            const round::Event& e = events[i];
+            if (i == insuranceAt) lines.push_back("Insurance TAKEN");
+            switch (e.kind) {
+                case round::EventKind::Status:
+                    if (e.text == round::Text::Playing) {
+                        for (auto& h : hands) h.clear();
+                        dealerCards = 0;
+                    }
+                    lines.push_back(round::TextOf(e.text));
+                    break;
+                case round::EventKind::CardDealt:
+                    hands[e.hand].push_back(e.card);
+                    if (e.hand == round::kDealer) {
+                        ++dealerCards;
+                        lines.push_back(dealerCards == 2 && !e.faceUp ? "D HoleCard - " : "D - ");
+                    } else if (e.other == static_cast<uint8_t>(round::DealWay::Deal)) {
+                        lines.push_back("P - " + Name(e.card));
+                    } else if (e.other == static_cast<uint8_t>(round::DealWay::Hit)) {
+                        lines.push_back("DealtoPlayer - " + Name(e.card));
+                    }
+                    break;
+                case round::EventKind::CardTurned:
+                    for (round::Card& card : hands[0])
+                        if (card == 0) {
+                            card = e.card;
+                            break;
+                        }
+                    break;
+                case round::EventKind::CardSplit:
+                    hands[e.hand].pop_back();
+                    hands[e.other] = {e.card};
+                    lines.push_back("SplitCard - " + Name(e.card));
+                    break;
+                case round::EventKind::HoleCardShown:
+                    lines.push_back("Hole Card = " + Name(e.card));
+                    break;
+                case round::EventKind::Judging:
+                    lines.push_back("Hand " + std::to_string(e.hand) + " Player " + Names(e.hand) + " vs  Dealer " +
+                                    Names(0));
+                    break;
+                case round::EventKind::HandSettled:
+                    if (e.result == round::HandResult::Won || e.result == round::HandResult::WonBlackJack)
+                        lines.push_back(" === Hand.Payout === ");
+                    else if (e.result != round::HandResult::Pushed)
+                        lines.push_back("Hand.PayIn  === " + std::to_string(e.amount) + " === ");
+                    break;
+                default:
+                    break;
+            }
+        }
+        return lines;
+    }
+};
+
+// The table's training log lines, with the dealer's cards left unnamed.
+std::vector<std::string> TableLogLines(const std::vector<std::string>& lines, size_t from) {
+    std::vector<std::string> shown;
+    for (size_t i = from; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("D - ", 0) == 0)
+            shown.push_back("D - ");
+        else if (line.rfind("D HoleCard - ", 0) == 0)
+            shown.push_back("D HoleCard - ");
+        else
+            shown.push_back(line);
+    }
+    return shown;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line + "\n";
@@ -130,6 +222,8 @@ struct Twins {
         t.st.table.ShortPause = 1;
         t.st.table.MediumPause = 2;
         t.st.table.LongPause = 3;
+        // And the training log the automatic test run keeps.
+        t.st.TrainingLog = std::make_unique<cLogFile>();
         t.StartGame();
         round = std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false}, shoe,
                                                t.st.bank.TableBalance);
@@ -149,11 +243,21 @@ struct Twins {
     int64_t shownAlike = 0;
 
     void Keep(round::Round::Events events) { roundEvents.insert(roundEvents.end(), events.begin(), events.end()); }
-    // The table and the round engine showed the same of the action.
+    LogProjector logProjector;
+    size_t logFrom = 0;
+    size_t insuranceAt = SIZE_MAX;  // where in roundEvents an insurance taken starts
+
+    // The table and the round engine showed the same of the action, and
+    // wrote the same in the training log.
     void CompareShown(size_t from, const std::string& what) {
         const std::string table = Joined(TableShown(t.view.events, from));
         const std::string engine = Joined(RoundShown(roundEvents, rules));
+        const std::string tableLog = Joined(TableLogLines(st().TrainingLog->Lines(), logFrom));
+        const std::string engineLog = Joined(logProjector.Lines(roundEvents, insuranceAt));
+        logFrom = st().TrainingLog->Lines().size();
+        insuranceAt = SIZE_MAX;
         roundEvents.clear();
+        ASSERT_EQ(tableLog, engineLog) << what << " (the training log)\n" << Describe();
         ASSERT_EQ(table, engine) << what << "\n" << Describe();
         ++shownAlike;
     }
@@ -321,6 +425,7 @@ struct Twins {
         else
             t.Answer({false});
         const size_t dealFrom = t.view.events.size();
+        logFrom = st().TrainingLog->Lines().size();
         t.table.NewHand();
         t.view.answers.clear();
         const auto dealEvents = round->Apply(Action::Deal(bet));
@@ -335,7 +440,11 @@ struct Twins {
             round->Apply(Action::Of(Play::TakeBackBet));
         }
         if (round->phase() == Phase::Insurance) {
+            const size_t answerAt = roundEvents.size();
             const auto answered = round->Apply(Action::Of(insure ? Play::TakeInsurance : Play::DeclineInsurance));
+            // Taken, the stake moves first; refused for want of money, a message comes.
+            if (insure && answered.size() > 0 && answered.begin()->kind == round::EventKind::ChipsMoved)
+                insuranceAt = answerAt;
             Tally(answered);
             Keep(answered);
         }
@@ -350,6 +459,7 @@ struct Twins {
                                            Play::Double, Play::Double, Play::Split, Play::Split, Play::Surrender};
             const Play play = choices[Pick(10) - 1];
             const size_t playFrom = t.view.events.size();
+            logFrom = st().TrainingLog->Lines().size();
             switch (play) {
                 case Play::Hit:
                     t.table.DealToPlayer();
