@@ -188,6 +188,7 @@ private:
         if (!options_.hideBlackJackMessages) Message(text);
     }
     void Beat(Pace pace) {
+        if (!options_.beats) return;
         Emit({EventKind::Beat, 0, static_cast<uint8_t>(pace), 0, false, Text::None, Sound::SetChips, HandResult::Lost,
               0});
     }

@@ -204,6 +204,9 @@ struct TableOptions {
     // The message window's BlackJack notices are left out; the status line
     // and the advice panel still say what happened.
     bool hideBlackJackMessages = false;
+    // The events mark the table's pauses (Beat), for a screen that shows the
+    // round as it happens; what plays many hands goes without them.
+    bool beats = false;
 };
 
 }  // namespace vd::round

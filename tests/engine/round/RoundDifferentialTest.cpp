@@ -225,7 +225,7 @@ struct Twins {
         // And the training log the automatic test run keeps.
         t.st.TrainingLog = std::make_unique<cLogFile>();
         t.StartGame();
-        round = std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false}, shoe,
+        round = std::make_unique<round::Round>(HouseRules{}, round::TableOptions{5, 500, false, false, true}, shoe,
                                                t.st.bank.TableBalance);
     }
 
@@ -282,7 +282,7 @@ struct Twins {
         // From dice of their own, so that the cards and plays stay as they were.
         const bool hideBlackJackMessages = noticeDice.UniformOneTo(3) == 1;
         st().table.HideBlackJackMessages = hideBlackJackMessages ? 1 : 0;
-        round->SetOptions({5, 500, letItRide, hideBlackJackMessages});
+        round->SetOptions({5, 500, letItRide, hideBlackJackMessages, true});
     }
 
     // Both shoes get the same cards on top.
