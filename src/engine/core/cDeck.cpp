@@ -138,6 +138,18 @@ std::unique_ptr<cCard> cDeck::Deal(int32_t x, int32_t y, int16_t faceUp, CardOwn
     return DealCardOut(TakeCard(nullptr), x, y, faceUp, owner, noSound);
 }
 
+std::unique_ptr<cCard> cDeck::Draw(const std::string* rankName) {
+    const ProcedureScope marked("cDeck.Deal");
+    return TakeCard(rankName);
+}
+
+std::unique_ptr<cCard> cDeck::Show(std::unique_ptr<cCard> card, int32_t x, int32_t y, int16_t faceUp,
+                                   CardOwner owner) {
+    const ProcedureScope marked("cDeck.Deal");
+    if (!card) throw ObjectNotSet();
+    return DealCardOut(std::move(card), x, y, faceUp, owner, false);
+}
+
 std::unique_ptr<cCard> cDeck::DealSpecific(const std::string& rankName, int32_t x, int32_t y, int16_t faceUp,
                                            CardOwner owner, bool noSound) {
     const ProcedureScope marked("cDeck.DealSpecific");

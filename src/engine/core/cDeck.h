@@ -31,6 +31,13 @@ public:
     // The first card from the top named rankName, else the top card.
     std::unique_ptr<cCard> DealSpecific(const std::string& rankName, int32_t x, int32_t y, int16_t faceUp,
                                         CardOwner owner = {}, bool noSound = false);
+    // The two halves of a deal, for a round that draws its cards before it
+    // knows where they go: Draw takes the next card (the first named
+    // rankName when one is given) without showing it; Show deals a drawn card
+    // out at (x, y) as Deal does.
+    std::unique_ptr<cCard> Draw(const std::string* rankName = nullptr);
+    std::unique_ptr<cCard> Show(std::unique_ptr<cCard> card, int32_t x, int32_t y, int16_t faceUp,
+                                CardOwner owner = {});
     int16_t CardsRemaining() const { return static_cast<int16_t>(cards_.size()); }
     int32_t PercentDelt() const;
     int16_t NumDecks() const { return numDecks_; }

@@ -567,6 +567,7 @@ void Round::DealerPlays(bool playerDone, bool insuranceSettled) {
         }
     }
     if (doubledThisRound_) pushed = false;  // a doubled push hands its chips back
+    Mark(EventKind::DealerDone);
     FinishRound(pushed && count == 1);
     doubledThisRound_ = false;
 }

@@ -161,6 +161,7 @@ enum class EventKind : uint8_t {
     Beat,              // the table lets the player see what happened: a pause of pace `other` (a Pace)
     HoleCardShown,     // the dealer shows the hole card `card`, face up now (turned just before, or earlier)
     Judging,           // the dealer's turn judges hand `hand` against the dealer's total
+    DealerDone,        // the dealer's turn is over (the round may still settle what is left)
 };
 
 // How a card came to a player's hand: in the deal, by a hit (the player's

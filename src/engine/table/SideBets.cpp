@@ -257,6 +257,58 @@ void SideBets::SuperSevensOnHit() {
     game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
 }
 
+void SideBets::ShowSettled(SideBet offer, bool won, int32_t amount) {
+    GameState& st = game_.st;
+    if (offer == SideBet::SuperSevens) {
+        if (!won) {
+            twoCardDecided_ = true;
+            game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
+            st.round.SideBetSettledAmount = 1;
+            UpdatePlayerStats(game_, kSuperSevensLost, false);
+            return;
+        }
+        game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
+        game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
+        MoveMoney(amount, false);
+        credited_ += amount;
+        st.round.SideBetSettledAmount = amount;
+        game_.view.SetSideBetAmount(Area::SuperSevens, Dollars(credited_));
+        game_.view.SetSideBetLook(Area::SuperSevens, Look::Won);
+        UpdatePlayerStats(game_, kSuperSevensWon, false);
+    } else if (offer == SideBet::OverUnder13) {
+        game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
+        game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
+        st.round.SideBetSettledAmount = st.round.SideBetAmount;
+        if (won) {
+            game_.view.SetSideBetLook(Area::OverUnder, Look::Won);
+            MoveMoney(amount, false);
+            credited_ += amount;
+            UpdatePlayerStats(game_, kOverUnderWon, false);
+        } else {
+            game_.view.SetSideBetLook(Area::OverUnder, Look::Lost);
+            UpdatePlayerStats(game_, kOverUnderLost, false);
+        }
+        st.round.SideBetAmount = 0;
+    }
+    table_.UpdateCurrentBalance(st.bank.TableBalance);
+}
+
+void SideBets::ShowHitOnSuperSevens(SideBet offer) {
+    GameState& st = game_.st;
+    if (offer != SideBet::SuperSevens || st.round.SideBetAmount == 0) return;
+    const bool oneHand = st.round.PlayerHands && st.round.PlayerHands->Count() == 1;
+    const cHand* hand = oneHand ? st.round.PlayerHands->Item(1) : nullptr;
+    if (!hand || hand->Count() < 3 || !IsSeven(hand->Item(3))) {
+        game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
+        return;
+    }
+    // Three cards with a third 7 decide the bet, won or not.
+    if (hand->Count() != 3) return;
+    game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
+    game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
+    st.round.SideBetAmount = 0;
+}
+
 void SideBets::ClearSideBets() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.ClearSideBets");

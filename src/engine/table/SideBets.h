@@ -40,6 +40,14 @@ public:
     // card is a 7 decides on three cards; otherwise the area shows "Lost".
     void SuperSevensOnHit();
 
+    // --- showing what the round decided -----------------------------------------
+    // The side bet of offer settled: won with amount credited, or lost (a
+    // Super Sevens bet lost at the deal).
+    void ShowSettled(SideBet offer, bool won, int32_t amount);
+    // A card hit to a hand while a Super Sevens bet stands: the area shows
+    // "Lost", unless the third card of a single hand is a 7.
+    void ShowHitOnSuperSevens(SideBet offer);
+
     // --- the Over/Under choice --------------------------------------------------
     // The marker's tag: 1 over, 2 under. It stays from hand to hand.
     int16_t OverUnderTag() const { return overUnderTag_; }

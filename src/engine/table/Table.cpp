@@ -1,4 +1,4 @@
-// The table's shared pieces of a round: settling each hand once, turning
+// The table's shared pieces of a round: each hand settled once, turning
 // cards, refusals, questions and the felt's repaint.
 #include "engine/table/Table.h"
 #include "engine/core/ErrorBoundary.h"
@@ -26,7 +26,13 @@ Table::Table(Game& game)
     : game_(game),
       chips_(std::make_unique<BetChips>(game, *this)),
       sideBets_(std::make_unique<SideBets>(game, *this)),
-      controls_(std::make_unique<TableControls>(game, *this)) {}
+      controls_(std::make_unique<TableControls>(game, *this)),
+      roundShoe_(std::make_unique<round::Shoe>(1, 0)),
+      cardSource_(game),
+      presenter_(game, *this, cardSource_) {
+    // Every card of the round comes from the table's shoe.
+    roundShoe_->SetSource(&cardSource_);
+}
 
 Table::~Table() = default;
 
@@ -45,104 +51,6 @@ bool Table::MarkSettled(int32_t n) {
 }
 
 void Table::ForgetSettlements() { settled_.clear(); }
-
-bool Table::SettleWin(int32_t n, bool blackjack) {
-    cHand* hand = game_.st.round.PlayerHands ? game_.st.round.PlayerHands->Item(n) : nullptr;
-    if (!hand || !MarkSettled(n)) return false;
-    hand->Payout(blackjack);
-    return true;
-}
-
-bool Table::SettleLoss(int32_t n, int16_t kind) {
-    cHand* hand = game_.st.round.PlayerHands ? game_.st.round.PlayerHands->Item(n) : nullptr;
-    if (!hand || !MarkSettled(n)) return false;
-    hand->PayIn(kind);
-    return true;
-}
-
-bool Table::SettlePush(int32_t n) {
-    cHand* hand = game_.st.round.PlayerHands ? game_.st.round.PlayerHands->Item(n) : nullptr;
-    if (!hand || !MarkSettled(n)) return false;
-    UpdatePlayerStats(game_, Outcome::Push, false);
-    return true;
-}
-
-// Against a dealer BlackJack only the first hand's own bet is lost: what a
-// double added to it (the bet again, or less when the money ran short) and
-// the split hands' stakes are handed back. Without a hole card the dealer's
-// BlackJack shows only after the player has acted, so every stake is lost.
-int16_t Table::BlackJackLossKind(int32_t n) const {
-    const GameState& st = game_.st;
-    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(n) : nullptr;
-    switch (LossToBlackJack(st.rules, n, hand && hand->DoubleDown())) {
-        case BlackJackLoss::BetOnly:
-            return 3;
-        case BlackJackLoss::Nothing:
-            return 4;
-        case BlackJackLoss::All:
-            break;
-    }
-    return 1;
-}
-
-void Table::SettleBust(int32_t n) {
-    GameState& st = game_.st;
-    if (BustWaitsForHoleCard(n)) return;
-    const int16_t kind = st.round.DealerHasBlackJack ? BlackJackLossKind(n) : int16_t{1};
-    if (SettleLoss(n, kind) && kind != 4) ++st.bank.HandsLost;
-}
-
-bool Table::HoleCardHidden() const {
-    const cCard* hole = DealerCard(2);
-    return !game_.st.rules.noHoleCard && hole && !hole->FACEUP;
-}
-
-bool Table::BustWaitsForHoleCard(int32_t n) const {
-    return HoleCardHidden() && !DealerBlackJackRuledOut() && BlackJackLossKind(n) != 1;
-}
-
-void Table::SettleBustsLeftForHoleCard() {
-    const GameState& st = game_.st;
-    if (!st.round.PlayerHands || HoleCardHidden()) return;
-    for (int32_t n = 1; n <= st.round.PlayerHands->Count(); ++n) {
-        const cHand* hand = st.round.PlayerHands->Item(n);
-        if (hand && hand->HardTotal() > 21 && !HandSettled(n)) SettleBust(n);
-    }
-}
-
-void Table::RevealHoleCard() {
-    GameState& st = game_.st;
-    cCard* hole = DealerCard(2);
-    // The flip is heard only when the card turns: the insurance may have shown it.
-    if (hole && !hole->FACEUP) game_.PlaySoundIfOn("\\flipCard.wav");
-    if (hole) {
-        TurnFaceUp(hole);
-        Log("Hole Card = " + hole->Name);
-    }
-    game_.UpdateTotals();
-    Pause(st.table.LongPause);
-    holeCardRevealed_ = true;
-}
-
-bool Table::IsSixCardWin(const cHand& hand) const {
-    return vd::IsSixCardWin(game_.st.rules, hand.Count(), hand.HardTotal());
-}
-
-bool Table::DealerBlackJackRuledOut() const {
-    const GameState& st = game_.st;
-    const cCard* up = DealerCard(1);
-    return !up || vd::DealerBlackJackRuledOut(st.rules, up->Value);
-}
-
-bool Table::AnyHandAwaitsDealerTotal() const {
-    const GameState& st = game_.st;
-    if (!st.round.PlayerHands) return false;
-    for (int32_t n = 1; n <= st.round.PlayerHands->Count(); ++n) {
-        const cHand* hand = st.round.PlayerHands->Item(n);
-        if (hand && !HandSettled(n) && !IsSixCardWin(*hand)) return true;
-    }
-    return false;
-}
 
 // --- helpers ----------------------------------------------------------------
 
@@ -177,6 +85,11 @@ void Table::Log(const std::string& line) const {
 
 void Table::Pause(int32_t milliseconds) const { game_.PauseFor(milliseconds); }
 
+std::string Table::RulesTitle() const {
+    const GameState& st = game_.st;
+    return st.options.HouseRules.empty() ? std::string() : FileTitle(st.options.HouseRules);
+}
+
 std::string Table::RulesSentence(const std::string& sentence) const {
     const GameState& st = game_.st;
     if (st.options.HouseRules.empty()) return sentence;
@@ -198,35 +111,6 @@ bool Table::AdvisorAllows(const std::string& play) { return CheckPlay(game_, pla
 bool Table::Ask(const std::string& title, const std::string& text) {
     if (game_.st.AutoTest) return game_.random.UniformOneTo(2) == 1;
     return game_.view.AskYesNo(title, text, MessageIcon::Question);
-}
-
-int32_t Table::FirstStandingHandBefore(int32_t n) const {
-    const GameState& st = game_.st;
-    if (!st.round.PlayerHands) return 0;
-    for (int32_t i = 1; i < n; ++i) {
-        const cHand* hand = st.round.PlayerHands->Item(i);
-        if (hand && hand->HardTotal() <= 21 && !HandSettled(i)) return i;
-    }
-    return 0;
-}
-
-void Table::AdvanceToNextHand() {
-    GameState& st = game_.st;
-    ++st.round.CurrentHand;
-    ShowHandPointer();
-    st.round.AutoDealing = true;
-    DealToPlayer();
-    st.round.AutoDealing = false;
-}
-
-void Table::DealDealerCardBeside() {
-    GameState& st = game_.st;
-    const cCard* last = DealerCard(st.round.DealerHand ? st.round.DealerHand->Count() : 0);
-    if (!last || !st.Shoe) throw ObjectNotSet();
-    auto card = st.Shoe->Deal(last->CurX + felt::kDealerStep, last->CurY, 1, CardOwner::Dealer());
-    if (!card) throw ObjectNotSet();
-    Log("D - " + card->Name);
-    st.round.DealerHand->Add(std::move(card));
 }
 
 Money Table::StoredPlayerBalance() const {

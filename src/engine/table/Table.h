@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameState.h"
+#include "engine/round/Round.h"
+#include "engine/table/RoundPresenter.h"
 
 namespace vd {
 
@@ -38,9 +40,6 @@ public:
     void NewGame();
     void NewHand();
     bool ValidateHand();
-    void HandleInsurance(const cCard* upCard, const cCard* secondCard, bool announce);
-    void InsurancePayOut();
-    void LoseInsurance();
     void ResetFelt(bool clear = false);
 
     // --- the player's actions -------------------------------------------
@@ -51,11 +50,6 @@ public:
     void Split();
     void Surrender();
     void Stand();
-
-    // --- the dealer's play and the settlement ---------------------------
-    // playerDone: no hand is left for the dealer to play against.
-    // insuranceSettled: the caller has settled the insurance already.
-    void PlayOutDealerHand(bool playerDone = false, bool insuranceSettled = false);
 
     // --- the status panel -----------------------------------------------
     void UpdateStatusLabel(const std::string& text);
@@ -80,46 +74,17 @@ public:
     bool RoundDoubled = false;
 
 private:
-    // --- settling each hand exactly once ------------------------------------
-    // A hand's money moves once per round, whichever of the deal, the player's
-    // actions or the dealer's play reaches it first; later attempts do nothing.
-    bool SettleWin(int32_t n, bool blackjack);
-    bool SettleLoss(int32_t n, int16_t kind);
-    bool SettlePush(int32_t n);
+    friend class RoundPresenter;
+
+    // A hand's money moves once per round; the round tells which.
     bool MarkSettled(int32_t n);
     void ForgetSettlements();
-    // PayIn kind for a hand lost to a dealer BlackJack.
-    int16_t BlackJackLossKind(int32_t n) const;
-    // A bust: settled at once so that the dealer's play never sees it again,
-    // unless what it costs turns on the hole card (see BustWaitsForHoleCard).
-    void SettleBust(int32_t n);
-    // The hole card lies face down: nothing shown may depend on it yet.
-    bool HoleCardHidden() const;
-    // Against a dealer BlackJack a split hand or a double keeps part of its
-    // stake. While the hole card is hidden and may make one, such a bust
-    // stays in the circle until the card is turned.
-    bool BustWaitsForHoleCard(int32_t n) const;
-    void SettleBustsLeftForHoleCard();
-    // Turns the hole card up: the sound, the card, the training log, the
-    // totals and a pause.
-    void RevealHoleCard();
-    void SixCardWin(int32_t n);
-    // A hand of six cards without a bust, with the rule on.
-    bool IsSixCardWin(const cHand& hand) const;
-    // The dealer cannot hold a BlackJack the player does not know of: the
-    // up card cannot make one, or the dealer peeked at it.
-    bool DealerBlackJackRuledOut() const;
-    // Some hand still waits for the dealer's total (a six-card hand waits
-    // only for the dealer's BlackJack to be ruled out).
-    bool AnyHandAwaitsDealerTotal() const;
-    void LastHandBusted(int32_t n);
-    void EndRoundWithoutDealerPlay();
-    // Split aces that may not draw take one card each; the turn stops only at
-    // a pair of aces that may be split again.
-    bool SplitAcesWithoutDrawing(const cHand& hand) const;
-    bool MaySplitAcesAgain(const cHand& hand) const;
-    void PlayOnSplitAces();
-    void SurrenderLostToBlackJack();
+
+    // --- the round engine -----------------------------------------------------
+    void StartRound();
+    void ChooseToughHands();
+    void OfferInsurance();
+    void PlayRound(const round::Action& action);
 
     // --- helpers ------------------------------------------------------------
     cHand* CurrentPlayerHand() const;
@@ -135,13 +100,9 @@ private:
     bool AdvisorAllows(const std::string& play);
     // A Yes/No question; drawn at random during the automatic test run.
     bool Ask(const std::string& title, const std::string& text);
-    void AdvanceToNextHand();
-    int32_t FirstStandingHandBefore(int32_t n) const;
-    void DealDealerCardBeside();
     bool AskForBankMoney(const std::string& firstLine, Money want);
     // Throws when the player file cannot give its balance.
     Money StoredPlayerBalance() const;
-    void SettleOpenInsurance(bool announce);
     // The money on the table when a deal starts.
     struct MoneyBeforeDeal {
         Money tableBalance;
@@ -154,22 +115,20 @@ private:
     void NewHandPlay();
     Money LaidChipsValue() const;
     void UndoFailedDeal(const std::optional<MoneyBeforeDeal>& before);
-    void NewHandDeal();
-    void NewHandInsuranceOffer();
-    void NewHandPeek();
-    void NewHandPlayerBlackJack();
-    void NewHandInsuredDealerBlackJack();
     bool NewGameMoney();
-    bool SettleOneHand(int32_t n, int32_t handCount, int32_t dealerTotal);
-    void DealerDraws(bool insuranceSettled);
+    // The rules file's title, for the refusals that name it; empty without one.
+    std::string RulesTitle() const;
 
     Game& game_;
     std::unique_ptr<BetChips> chips_;
     std::unique_ptr<SideBets> sideBets_;
     std::unique_ptr<TableControls> controls_;
-    std::vector<bool> settled_;      // by hand number, 1-based (item 0 unused)
-    bool insuranceDone_ = false;     // the insurance of this round is settled
-    bool holeCardRevealed_ = false;  // RevealHoleCard has turned this round's hole card
+    std::vector<bool> settled_;  // by hand number, 1-based (item 0 unused)
+    // The round of the current deal, dealt from the table's shoe.
+    std::unique_ptr<round::Shoe> roundShoe_;
+    TableCardSource cardSource_;
+    RoundPresenter presenter_;
+    std::unique_ptr<round::Round> round_;
 };
 
 }  // namespace vd

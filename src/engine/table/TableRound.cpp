@@ -14,25 +14,11 @@
 #include "engine/players/PlayerFile.h"
 #include "engine/players/PlayerStats.h"
 #include "engine/table/BetChips.h"
-#include "engine/table/FeltPlaces.h"
 #include "engine/table/SideBets.h"
 #include "engine/table/Table.h"
 #include "engine/table/TableControls.h"
 
 namespace vd {
-
-namespace {
-
-using felt::kDealerFirstX;
-using felt::kDealerY;
-using felt::kHoleCardX;
-using felt::kPlayerFirstX;
-using felt::kPlayerFirstY;
-constexpr int32_t kPlayerSecondX = kPlayerFirstX + felt::kFanStepX, kPlayerSecondY = kPlayerFirstY + felt::kFanStepY;
-
-bool IsAce(const cCard* card) { return card && card->Name == "Ace"; }
-
-}  // namespace
 
 // --- NewGame ------------------------------------------------------------------
 
@@ -70,7 +56,6 @@ void Table::NewGame() {
     st.round.InsuranceTaken = false;
     st.round.InsuranceBet = 0;
     RoundDoubled = false;
-    insuranceDone_ = false;
     chips().ClearBettedChips();
     ResetFelt();
     sideBets().ClearSideBets();
@@ -249,8 +234,6 @@ void Table::NewHandPrepare() {
     // settle a bet that was never made.
     st.round.InsuranceTaken = false;
     st.round.DealerHasBlackJack = false;
-    insuranceDone_ = false;
-    holeCardRevealed_ = false;
     RoundDoubled = false;
     st.round.PreviousBet = st.round.Bet;
     SplitColumn = 2;
@@ -272,25 +255,86 @@ void Table::NewHandPrepare() {
 
 void Table::NewHandPlay() {
     GameState& st = game_.st;
-    UpdateStatusLabel("Playing...");
     st.round.PlayerHands = std::make_unique<cHands>(game_);
     st.round.DealerHand = std::make_unique<cHand>(game_);
     st.round.PlayerHand = st.round.PlayerHands->Add();
     ForgetSettlements();
     game_.view.ShowTotals(st.table.ShowHandTotals == 1);
-    NewHandDeal();
-    st.round.DealerHasBlackJack = st.round.DealerHand && st.round.DealerHand->SoftTotal() == 21;
-    sideBets().DecideSuperSevensAtDeal();
-    NewHandInsuranceOffer();
-    NewHandPeek();
-    // The deal may have ended the hand already (a dealer BlackJack seen at
-    // the peek); only a hand still in play goes on.
-    if (!st.round.HandInProgress || !st.round.PlayerHand) return;
-    if (st.round.PlayerHand->SoftTotal() == 21)
-        NewHandPlayerBlackJack();
-    else if ((st.rules.peek == Peek::UnderAce || st.rules.peek == Peek::UnderAceOrTen) && st.round.InsuranceTaken &&
-             st.round.DealerHasBlackJack)
-        NewHandInsuredDealerBlackJack();
+    StartRound();
+    ChooseToughHands();
+    PlayRound(round::Action::Deal(st.round.Bet));
+    if (round_->phase() == round::Phase::Insurance) OfferInsurance();
+}
+
+// A round of the round engine for this deal: the house rules and the
+// table's options as they stand now, the table money, the chips laid in the
+// circle as the bet and the side bet laid for the hand.
+void Table::StartRound() {
+    const GameState& st = game_.st;
+    round::TableOptions options;
+    options.minimumBet = st.table.TableMin;
+    options.maximumBet = st.table.TableMax;
+    options.letItRide = st.table.LetItRide != 0;
+    options.hideBlackJackMessages = st.table.HideBlackJackMessages == 1;
+    options.beats = true;
+    const Money sideBet = st.rules.sideBet == SideBet::Off ? 0 : st.round.SideBetAmount;
+    round_ = std::make_unique<round::Round>(st.rules, options, *roundShoe_, st.bank.TableBalance + sideBet);
+    round_->SetChipsInCircle(st.round.Bet);
+    if (sideBet > 0)
+        round_->Apply(round::Action::SideBet(
+            sideBet, sideBets().OverUnderTag() == 1 ? round::OverUnder::Over : round::OverUnder::Under));
+}
+
+// Tough hands: the player's two cards are a soft hand or a pair.
+void Table::ChooseToughHands() {
+    const GameState& st = game_.st;
+    std::string firstName, secondName;
+    if (st.table.ToughHands == 1) {
+        game_.random.Reseed();
+        if (game_.random.UniformOneTo(2) == 1) {
+            firstName = "Ace";
+            secondName = std::to_string(game_.random.UniformOneTo(8));  // "1" names no card: the top card comes
+        } else {
+            const int32_t rank = game_.random.UniformOneTo(9);
+            firstName = secondName = rank == 1 ? std::string("Ace") : std::to_string(rank);
+        }
+    }
+    cardSource_.StartDeal(firstName, secondName);
+}
+
+void Table::OfferInsurance() {
+    GameState& st = game_.st;
+    st.round.InsuranceTaken = false;
+    const bool wanted =
+        Ask("Insurance", "Would You Like Insurance?") &&
+        Ask("Attention",
+            "Insurance is a Sucker Bet. \r\nUnless you are counting cards you never take Insurance...Never.\r\n"
+            "Are you SURE you want Insurance?");
+    PlayRound(round::Action::Of(wanted ? round::Play::TakeInsurance : round::Play::DeclineInsurance));
+}
+
+// Plays an action through the round: its events are shown on the table as
+// they happen.
+void Table::PlayRound(const round::Action& action) {
+    if (!round_) throw ObjectNotSet();
+    // Money that came to the table in the middle of the round (from the bank)
+    // is no part of the round's result.
+    const round::Phase phase = round_->phase();
+    if (phase != round::Phase::Betting && phase != round::Phase::Settled) {
+        if (const Money brought = game_.st.bank.TableBalance - round_->tableMoney(); brought != 0)
+            round_->BringMoney(brought);
+    }
+    struct Showing {
+        round::Round& round;
+        RoundPresenter& presenter;
+        ~Showing() {
+            round.SetEventSink(nullptr);
+            presenter.End();
+        }
+    } showing{*round_, presenter_};
+    presenter_.Begin(*round_, action.play);
+    round_->SetEventSink(&presenter_);
+    round_->Apply(action);
 }
 
 // The chips in the circle the player has paid for (laid, or left from the
@@ -337,224 +381,6 @@ void Table::UndoFailedDeal(const std::optional<MoneyBeforeDeal>& before) {
         // The deal's own failure is the one the command reports; an undo
         // that fails partway leaves the table as far as it got, and a new
         // game sets it straight.
-    }
-}
-
-void Table::NewHandDeal() {
-    GameState& st = game_.st;
-    // Tough hands: the player's two cards are a soft hand or a pair.
-    std::string firstName, secondName;
-    if (st.table.ToughHands == 1) {
-        game_.random.Reseed();
-        if (game_.random.UniformOneTo(2) == 1) {
-            firstName = "Ace";
-            secondName = std::to_string(game_.random.UniformOneTo(8));  // "1" names no card: the top card comes
-        } else {
-            const int32_t rank = game_.random.UniformOneTo(9);
-            firstName = secondName = rank == 1 ? std::string("Ace") : std::to_string(rank);
-        }
-    }
-    auto dealToPlayer = [&](const std::string& name, int32_t x, int32_t y) {
-        const CardOwner firstHand = CardOwner::Hand(1);
-        auto card = name.empty() ? st.Shoe->Deal(x, y, 1, firstHand) : st.Shoe->DealSpecific(name, x, y, 1, firstHand);
-        if (!card) throw ObjectNotSet();
-        Log("P - " + card->Name);
-        st.round.PlayerHand->Add(std::move(card));
-    };
-    auto dealToDealer = [&](int32_t x, int16_t faceUp, const std::string& logPrefix) {
-        auto card = st.Shoe->Deal(x, kDealerY, faceUp, CardOwner::Dealer());
-        if (!card) throw ObjectNotSet();
-        Log(logPrefix + card->Name);
-        st.round.DealerHand->Add(std::move(card));
-    };
-
-    dealToPlayer(firstName, kPlayerFirstX, kPlayerFirstY);
-    st.round.PlayerHand->SetBet(st.round.Bet);
-    Pause(st.table.ShortPause);
-    dealToDealer(kDealerFirstX, st.rules.noHoleCard ? 0 : 1, "D - ");
-    Pause(st.table.ShortPause);
-    dealToPlayer(secondName, kPlayerSecondX, kPlayerSecondY);
-    Pause(st.table.ShortPause);
-    if (st.rules.noHoleCard) {
-        game_.PlaySoundIfOn("\\flipCard.wav");
-        TurnFaceUp(DealerCard(1));
-        game_.UpdateTotals();
-        Pause(st.table.LongPause);
-    } else {
-        Pause(st.table.ShortPause);
-        dealToDealer(kHoleCardX, 0, "D HoleCard - ");
-        Pause(st.table.ShortPause);
-    }
-}
-
-void Table::NewHandInsuranceOffer() {
-    GameState& st = game_.st;
-    if (!st.rules.insurance || !IsAce(DealerCard(1))) return;
-    st.round.InsuranceTaken = false;
-    if (!Ask("Insurance", "Would You Like Insurance?")) return;
-    if (!Ask("Attention",
-             "Insurance is a Sucker Bet. \r\nUnless you are counting cards you never take Insurance...Never.\r\n"
-             "Are you SURE you want Insurance?"))
-        return;
-    const cHand* hand = CurrentPlayerHand();
-    const int32_t handBet = hand ? hand->Bet() : 0;
-    if (AffordsInsurance(st.bank.TableBalance, handBet)) {
-        st.round.InsuranceTaken = true;
-        Log("Insurance TAKEN");
-        st.round.InsuranceBet = static_cast<int32_t>(HalfToEven(handBet));
-        chips().DrawInsuranceChips();
-        st.bank.TableBalance -= st.round.InsuranceBet;
-        st.bank.CurrentBalance -= st.round.InsuranceBet;
-        UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-        UpdateCurrentBalance(st.bank.TableBalance);
-        game_.PlaySoundIfOn("\\setchips.wav");
-    } else {
-        game_.ShowMessage(
-            "Sorry, you don't have enough money for Insurance.  You need at least half of your initial bet. ");
-    }
-}
-
-void Table::NewHandPeek() {
-    GameState& st = game_.st;
-    const cCard* up = DealerCard(1);
-    if (!up) return;
-    // Without a hole card there is nothing to peek at.
-    if (st.rules.noHoleCard) return;
-    if (!DealerPeeks(st.rules, up->Value)) return;
-    if (st.round.DealerHasBlackJack) {
-        if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
-        // A player BlackJack is shown, counted and settled with the player's
-        // BlackJacks after the peek; any other hand loses now.
-        const bool playerBlackJack = st.round.PlayerHand && st.round.PlayerHand->SoftTotal() == 21;
-        if (!st.round.InsuranceTaken && !playerBlackJack) PlayOutDealerHand();
-    } else if (st.round.InsuranceTaken && st.table.HideBlackJackMessages != 1) {
-        game_.ShowMessage("Dealer does not have BlackJack.", true);
-    }
-    if (st.round.InsuranceTaken) HandleInsurance(DealerCard(1), DealerCard(2), false);
-}
-
-void Table::NewHandPlayerBlackJack() {
-    GameState& st = game_.st;
-    UpdateStatusLabel("BlackJack!");
-    if (st.table.HideBlackJackMessages != 1) game_.ShowMessage("Player has BlackJack!", true);
-    UpdatePlayerStats(game_, Outcome::BlackJack, false);
-
-    // Without a hole card the dealer's second card comes before the player's
-    // BlackJack is paid whenever it could make a dealer BlackJack.
-    const cCard* up = DealerCard(1);
-    if (st.rules.noHoleCard && up && (IsAce(up) || up->Value == 10) && st.round.DealerHand->Count() == 1) {
-        DealDealerCardBeside();
-        st.round.DealerHasBlackJack = st.round.DealerHand->SoftTotal() == 21;
-        Pause(st.table.LongPause);
-        game_.UpdateTotals();
-    }
-
-    // Likewise a hole card the dealer was not seen to check is turned before
-    // the BlackJack is paid: whether it pays or pushes turns on that card.
-    if (HoleCardHidden() && !DealerBlackJackRuledOut()) RevealHoleCard();
-
-    // An insurance bet still open is settled before the hand's money moves,
-    // whatever the peek rule: the player BlackJack ends the hand here.
-    SettleOpenInsurance(false);
-
-    if (st.rules.blackjackAlwaysWins || !st.round.DealerHasBlackJack) {
-        UpdateStatusLabel("Player Wins");
-        if (SettleWin(1, true)) ++st.bank.HandsWon;
-        Pause(st.table.LongPause);
-        PlayOutDealerHand(true, true);
-        ResetFelt();
-        st.round.HandInProgress = false;
-        st.round.BetPlaced = false;
-        chips().FinishRound();
-    } else {
-        // BlackJack against BlackJack: a push; the bet stays in the circle.
-        UpdateStatusLabel("Push");
-        if (SettlePush(1)) ++st.bank.HandsPushed;
-        PlayOutDealerHand(true, true);
-        ResetFelt();
-        st.round.HandInProgress = false;
-        st.round.BetPlaced = false;
-    }
-}
-
-// The dealer's peek found a BlackJack after the player insured: the insurance
-// has paid 2 to 1 and the hand's bet is lost, so the insured hand breaks even.
-void Table::NewHandInsuredDealerBlackJack() {
-    GameState& st = game_.st;
-    UpdateStatusLabel("Dealer Wins");
-    if (SettleLoss(1, BlackJackLossKind(1))) ++st.bank.HandsLost;
-    PlayOutDealerHand(true, true);
-    ResetFelt();
-    st.round.HandInProgress = false;
-    st.round.BetPlaced = false;
-    chips().FinishRound();
-}
-
-// --- insurance ------------------------------------------------------------------
-
-void Table::SettleOpenInsurance(bool announce) {
-    const GameState& st = game_.st;
-    if (st.round.InsuranceTaken && !insuranceDone_) HandleInsurance(DealerCard(1), DealerCard(2), announce);
-}
-
-void Table::HandleInsurance(const cCard* upCard, const cCard* secondCard, bool announce) {
-    GameState& st = game_.st;
-    (void)upCard;
-    const ProcedureScope marked("frmMain.HandleInsurance");
-    // One insurance bet is settled once, whichever path reaches it first.
-    if (!st.round.InsuranceTaken || insuranceDone_) return;
-    insuranceDone_ = true;
-    if (st.round.DealerHasBlackJack) {
-        if (announce && st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer has BlackJack.", true);
-        InsurancePayOut();
-        Pause(st.table.LongPause);
-        Pause(st.table.LongPause);
-        // The hole card turns to show the BlackJack, unless it is up already.
-        cCard* hole = DealerCard(2);
-        if (hole && !hole->FACEUP && (!secondCard || hole == secondCard)) {
-            game_.PlaySoundIfOn("\\flipCard.wav");
-            TurnFaceUp(hole);
-            game_.cards.DrawCard(CardSurface::Felt, hole->Absolute, hole->CurX, hole->CurY);
-        }
-        Pause(st.table.LongPause);
-        Pause(st.table.LongPause);
-        chips().DrawInsuranceChips();
-    } else {
-        if (announce && st.table.HideBlackJackMessages != 1) game_.ShowMessage("Dealer does not have BlackJack.", true);
-        LoseInsurance();
-        chips().DrawInsuranceChips();
-        st.round.InsuranceTaken = false;
-    }
-    // The circle counts an open insurance bet among its chips; now it is
-    // settled the circle holds the hands' stakes only.
-    if (st.round.HandInProgress) chips().DrawBettedChips();
-}
-
-// Insurance pays 2 to 1: the stake comes back with twice the stake.
-void Table::InsurancePayOut() {
-    GameState& st = game_.st;
-    const ProcedureScope marked("frmMain.InsurancePayOut");
-    const auto returned = static_cast<int32_t>(InsuranceReturn(st.round.InsuranceBet));
-    st.bank.TableBalance += returned;
-    st.bank.CurrentBalance += returned;
-    UpdatePlayerStats(game_, Outcome::MoneyMoved, false);
-    UpdateCurrentBalance(st.bank.TableBalance);
-    game_.PlaySoundIfOn("\\setchips.wav");
-    st.round.InsuranceBet = returned;
-    chips().DrawInsuranceChips();
-    st.round.InsuranceBet = 0;
-    UpdateStatusLabel("Won Insurance.");
-}
-
-void Table::LoseInsurance() {
-    GameState& st = game_.st;
-    try {
-        game_.PlaySoundIfOn("\\setchips.wav");
-        st.round.InsuranceBet = 0;
-        chips().DrawInsuranceChips();
-        UpdateStatusLabel("Lost Insurance.");
-    } catch (...) {
-        // Losing the insurance only redraws; the stake left the table when it was bought.
     }
 }
 
