@@ -333,19 +333,15 @@ struct ControlsActionFixture : ControlsFixture {
         st.rules.doubleSoft = true;
         st.rules.doubleAfterSplit = true;
         st.rules.drawToSplitAces = true;
+        st.options.TrainingMode = false;
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(1);
-        st.round.DealerHand = std::make_unique<cHand>(*t.game);
-        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.round.PlayerHand = st.round.PlayerHands->Add();
-        st.round.CurrentHand = 1;
-        st.round.HandInProgress = true;
-        st.round.BetPlaced = true;
-        for (auto card : {cCard::Make(2, 1), cCard::Make(3, 2), cCard::Make(2, 3)}) {
-            card.CurX = 30 + 12 * st.round.PlayerHand->Count();
-            card.CurY = 200;
-            st.round.PlayerHand->Add(std::make_unique<cCard>(card));
-        }
+        // A 2 and a 3 against a 9 with an 8 in the hole, then a 2: a hand of
+        // three cards, 7, in play.
+        st.Shoe->Stack({{2, 1}, {9, 2}, {3, 2}, {8, 3}, {2, 3}});
+        t.game->chips().LayBet();
+        t.game->table().NewHand();
+        t.game->table().DealToPlayer();
         view.events.clear();
     }
 };
@@ -389,10 +385,10 @@ TEST_F(ControlsActionFixture, ActionButtonsBetweenHands) {
 }
 
 TEST_F(ControlsActionFixture, CardClicksHitAndStand) {
-    st.round.DealerHand = std::make_unique<cHand>(*t.game);  // no dealer cards: Stand goes straight to the end
-    // The current hand's last card lies at (54, 200).
+    ASSERT_EQ(st.round.PlayerHand->Count(), 3);
+    const cCard* third = st.round.PlayerHand->Item(3);
     st.Shoe->Stack({{5, 4}});
-    t.game->chips().FeltMouseUp(60, 210, MouseButton::Left);
+    t.game->chips().FeltMouseUp(third->CurX + 6, third->CurY + 10, MouseButton::Left);
     ASSERT_EQ(st.round.PlayerHand->Count(), 4);
     // The container's card test uses felt pixels: the felt at (100, 40).
     const cCard* last = st.round.PlayerHand->Item(4);
@@ -406,7 +402,7 @@ TEST_F(ControlsActionFixture, CardClicksHitAndStand) {
     const cCard* fifth = st.round.PlayerHand->Item(5);
     t.game->chips().FeltMouseUp(fifth->CurX + 71, fifth->CurY + 96, MouseButton::Right);
     EXPECT_TRUE(view.Has("cutcard: 0"));  // the dealer's play ended the round
-    EXPECT_EQ(st.round.PlayerHand->Count(), 5);
+    EXPECT_FALSE(st.round.HandInProgress);
 }
 
 }  // namespace
