@@ -143,8 +143,7 @@ std::unique_ptr<cCard> cDeck::Draw(const std::string* rankName) {
     return TakeCard(rankName);
 }
 
-std::unique_ptr<cCard> cDeck::Show(std::unique_ptr<cCard> card, int32_t x, int32_t y, int16_t faceUp,
-                                   CardOwner owner) {
+std::unique_ptr<cCard> cDeck::Show(std::unique_ptr<cCard> card, int32_t x, int32_t y, int16_t faceUp, CardOwner owner) {
     const ProcedureScope marked("cDeck.Deal");
     if (!card) throw ObjectNotSet();
     return DealCardOut(std::move(card), x, y, faceUp, owner, false);

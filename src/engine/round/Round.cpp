@@ -79,6 +79,16 @@ Round::Events Round::Apply(const Action& action) {
     return {events_.data(), eventCount_};
 }
 
+Round::Events Round::DecideSideBet() {
+    eventCount_ = 0;
+    if (inProgress_ && sideStake_ != 0) {
+        SettleSideBet();
+        sideStake_ = 0;
+        sevensDecided_ = true;
+    }
+    return {events_.data(), eventCount_};
+}
+
 // The phase after an action: a dealt round in progress waits for the player
 // (or the insurance answer); one that has ended is settled.
 void Round::EndRound() {

@@ -161,6 +161,10 @@ public:
         table_ += amount;
         if (inProgress_) roundStartWealth_ += amount;
     }
+    // In the middle of a round: the side bet is decided now on the cards
+    // dealt, under the offer it was laid under (the table has taken the
+    // offer away); nothing of it is left for the round's end.
+    Events DecideSideBet();
     void SetRules(const HouseRules& rules) { rules_ = rules; }
     void SetOptions(const TableOptions& options) { options_ = options; }
     void ResetStatistics() { stats_ = {}; }

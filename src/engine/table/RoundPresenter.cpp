@@ -209,8 +209,7 @@ void RoundPresenter::DealerCardDealt(const round::Event& e) {
     if (holeCard) dealing_ = false;
     // The second card that comes before a player BlackJack is paid (no hole
     // card) shows in the totals once it has been seen.
-    if (!inDeal && round_->phase() != round::Phase::DealerTurn && play_ == round::Play::Deal)
-        totalsAfterBeat_ = true;
+    if (!inDeal && round_->phase() != round::Phase::DealerTurn && play_ == round::Play::Deal) totalsAfterBeat_ = true;
 }
 
 void RoundPresenter::PlayerCardDealt(const round::Event& e) {

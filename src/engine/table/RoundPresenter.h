@@ -74,15 +74,15 @@ private:
     const round::Round* round_ = nullptr;
     round::Play play_ = round::Play::Stand;
     round::Statistics counted_{};
-    bool dealing_ = false;             // the first four cards of the round
-    bool handPaidItsChips_ = false;    // the settled hand sounded its chips: the round's cue follows
-    bool wonInsuranceShown_ = false;   // the paid insurance chips still lie on the line
+    bool dealing_ = false;            // the first four cards of the round
+    bool handPaidItsChips_ = false;   // the settled hand sounded its chips: the round's cue follows
+    bool wonInsuranceShown_ = false;  // the paid insurance chips still lie on the line
     bool surrendered_ = false;
-    bool playerBlackJack_ = false;     // the round ended with the player's BlackJack
-    bool judging_ = false;             // the dealer's turn judges the hands
-    bool judged_ = false;              // the dealer's turn of this action has judged hands
+    bool playerBlackJack_ = false;  // the round ended with the player's BlackJack
+    bool judging_ = false;          // the dealer's turn judges the hands
+    bool judged_ = false;           // the dealer's turn of this action has judged hands
     bool pushedInJudging_ = false;
-    bool totalsAfterBeat_ = false;     // a card dealt outside the turns shows in the totals after its pause
+    bool totalsAfterBeat_ = false;  // a card dealt outside the turns shows in the totals after its pause
 };
 
 }  // namespace vd

@@ -373,10 +373,7 @@ void SideBets::AfterRulesChange(SideBet offerOfTheHand) {
         }
         const bool moneyMoves = st.round.SideBetAmount > 0;
         if (betInPlay) {
-            const SideBet offer = st.rules.sideBet;
-            st.rules.sideBet = offerOfTheHand;
-            SideBet_Handle();
-            st.rules.sideBet = offer;
+            table_.DecideSideBetNow();
         } else {
             ReturnStandingBet();
         }

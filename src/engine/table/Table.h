@@ -4,6 +4,7 @@
 // panel's updates. The table window and the console forward to it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ public:
     // "Basic", "Counting", "Error Logging", ... from the modes in use.
     std::string TrainingModeCaption() const;
 
+    // A rules change took the side bet's offer away during a hand: the side
+    // bet of the hand is decided now on the cards dealt.
+    void DecideSideBetNow();
+
     // Redraws the felt: every card of the round at its place, the pointer.
     void Repaint();
 
@@ -85,6 +90,8 @@ private:
     void ChooseToughHands();
     void OfferInsurance();
     void PlayRound(const round::Action& action);
+    // Runs a step of the round with its events shown on the table.
+    void ShowRound(round::Play play, const std::function<void()>& step);
 
     // --- helpers ------------------------------------------------------------
     cHand* CurrentPlayerHand() const;

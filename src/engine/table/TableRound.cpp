@@ -1,6 +1,7 @@
 // The round cycle: a new game, the deal of each hand, the dealer's peek,
 // insurance and the hands that end at the deal.
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/core/ErrorBoundary.h"
@@ -316,6 +317,15 @@ void Table::OfferInsurance() {
 // Plays an action through the round: its events are shown on the table as
 // they happen.
 void Table::PlayRound(const round::Action& action) {
+    ShowRound(action.play, [&] { round_->Apply(action); });
+}
+
+void Table::DecideSideBetNow() {
+    if (!round_ || !game_.st.round.HandInProgress) return;
+    ShowRound(round::Play::SideBet, [&] { round_->DecideSideBet(); });
+}
+
+void Table::ShowRound(round::Play play, const std::function<void()>& step) {
     if (!round_) throw ObjectNotSet();
     // Money that came to the table in the middle of the round (from the bank)
     // is no part of the round's result.
@@ -332,9 +342,9 @@ void Table::PlayRound(const round::Action& action) {
             presenter.End();
         }
     } showing{*round_, presenter_};
-    presenter_.Begin(*round_, action.play);
+    presenter_.Begin(*round_, play);
     round_->SetEventSink(&presenter_);
-    round_->Apply(action);
+    step();
 }
 
 // The chips in the circle the player has paid for (laid, or left from the

@@ -7,7 +7,9 @@
 #include "engine/core/cDeck.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
+#include "engine/table/BetChips.h"
 #include "engine/table/SideBets.h"
+#include "engine/table/Table.h"
 #include "support/TestGame.h"
 
 namespace vd {
@@ -26,19 +28,21 @@ struct SideBetResetFixture : ::testing::Test {
         st.GameStarted = true;
         st.options.CurrencySymbol = "$";
         st.table.BetIncrement = 5;
+        st.table.TableMin = 5;
+        st.table.TableMax = 500;
         st.round.Bet = 10;
         st.bank.TableBalance = 100;
         st.rules.sideBet = kOverUnder;
     }
-    // A hand in play: the player's first hand holds the cards.
-    void DealHand(std::initializer_list<cDeck::StackedCard> cards) {
+    // A hand in play, dealt with the bet of 10 laid: the player's two cards
+    // against a 5 with a 6 in the hole.
+    void DealHand(cDeck::StackedCard first, cDeck::StackedCard second) {
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(1);
-        st.Shoe->Stack(cards);
-        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.round.PlayerHand = st.round.PlayerHands->Add();
-        for (size_t i = 0; i < cards.size(); ++i) st.round.PlayerHand->Add(st.Shoe->Deal(30, 200, 1));
-        st.round.HandInProgress = true;
+        st.Shoe->Stack({first, {5, 3}, second, {6, 4}});
+        t.game->chips().LayBet();
+        t.game->table().NewHand();
+        ASSERT_TRUE(st.round.HandInProgress);
     }
 };
 
@@ -72,21 +76,25 @@ TEST_F(SideBetResetFixture, TheAreaFollowsTheOffer) {
 
 TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayStaysWhenTheOfferIsUnchanged) {
     sideBets.SideBet_Up();
-    DealHand({{10, 1}, {9, 2}});  // 19: over 13
+    DealHand({10, 1}, {9, 2});  // 19: over 13
     sideBets.AfterRulesChange(kOverUnder);
     EXPECT_EQ(st.round.SideBetAmount, 5);  // still standing: the dealer's play settles it
-    EXPECT_EQ(st.bank.TableBalance, 95);
+    EXPECT_EQ(st.bank.TableBalance, 85);    // the bet of 10 and the side bet of 5 are laid
 }
 
 TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayIsDecidedByItsCardsWhenTheOfferChanged) {
     sideBets.ChooseOverUnder(2);  // under 13
     sideBets.SideBet_Up();
-    DealHand({{10, 1}, {9, 2}});  // 19: the under bet lost, whatever the dialog did
+    DealHand({10, 1}, {9, 2});  // 19: the under bet lost, whatever the dialog did
     st.rules.sideBet = kOff;
     sideBets.AfterRulesChange(kOverUnder);
     EXPECT_EQ(st.round.SideBetAmount, 0);
-    EXPECT_EQ(st.bank.TableBalance, 95);
+    EXPECT_EQ(st.bank.TableBalance, 85);
     EXPECT_TRUE(t.view.Has("ou: lost"));
+    // Decided once: the dealer's play finds nothing of it left.
+    t.game->table().Stand();
+    EXPECT_FALSE(st.round.HandInProgress);
+    EXPECT_EQ(t.view.CountOf("ou: lost"), 1);
 }
 
 }  // namespace
