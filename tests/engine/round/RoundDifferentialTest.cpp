@@ -1,11 +1,13 @@
-// The round engine against the table: the same stacked cards, the same house
-// rules and the same plays (legal or not, chosen at random) through the
-// table with its recording ports and through the round engine. After every
-// play the two must hold the same money, the same cards and the same turn;
-// after every round the same statistics and the same cards left stacked.
-// And each action must show the same: the round engine's events, read as a
-// screen would show them, are the table's cards, texts, sounds and pauses in
-// the table's order.
+// The table against a round engine of its own: the same stacked cards, the
+// same house rules and the same plays (legal or not, chosen at random)
+// through the table with its recording ports (which plays through the round
+// engine and shows its events) and through a bare round engine. After every
+// play the two must hold the same money, the same cards and the same turn:
+// the table's own money, chips and hands, kept by what it shows, follow the
+// round's. After every round the same statistics and the same cards left
+// stacked. And each action must show the same: the bare round's events, read
+// as a screen would show them, are the table's cards, texts, sounds, pauses
+// and training log lines in order.
 #include <gtest/gtest.h>
 
 #include <array>
