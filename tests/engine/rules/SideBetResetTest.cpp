@@ -79,7 +79,7 @@ TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayStaysWhenTheOfferIsUnchanged)
     DealHand({10, 1}, {9, 2});  // 19: over 13
     sideBets.AfterRulesChange(kOverUnder);
     EXPECT_EQ(st.round.SideBetAmount, 5);  // still standing: the dealer's play settles it
-    EXPECT_EQ(st.bank.TableBalance, 85);    // the bet of 10 and the side bet of 5 are laid
+    EXPECT_EQ(st.bank.TableBalance, 85);   // the bet of 10 and the side bet of 5 are laid
 }
 
 TEST_F(SideBetResetFixture, ASideBetOfTheHandInPlayIsDecidedByItsCardsWhenTheOfferChanged) {
