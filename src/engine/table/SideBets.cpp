@@ -4,7 +4,6 @@
 
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Game.h"
-#include "engine/core/Settlement.h"
 #include "engine/core/cHand.h"
 #include "engine/core/cHands.h"
 #include "engine/players/PlayerStats.h"
@@ -33,8 +32,6 @@ using Look = TableView::SideBetLook;
 std::string Dollars(int32_t amount) { return "$" + std::to_string(amount); }
 
 bool IsSeven(const cCard* card) { return card && card->Value == 7; }
-
-RankSuit RankSuitOf(const cCard& card) { return {card.FaceValue, card.Suit}; }
 
 }  // namespace
 
@@ -85,11 +82,8 @@ void SideBets::SideBet_Up() {
     GameState& st = game_.st;
     const ProcedureScope marked("frmMain.SideBet_Up");
     if (!BettingOpen()) return;
-    if (st.round.SideBetAmount == 0) {
-        // A new side bet: nothing of it is decided or credited yet.
-        twoCardDecided_ = false;
-        credited_ = 0;
-    }
+    // A new side bet: nothing of it is credited yet.
+    if (st.round.SideBetAmount == 0) credited_ = 0;
     if (st.rules.sideBet == SideBet::SuperSevens) {
         // Always a stake of 1, and only with the money for it on the table.
         if (st.round.SideBetAmount == 1 || st.bank.TableBalance < 1) return;
@@ -144,124 +138,10 @@ void SideBets::SideBet_Down() {
     ShowAmounts();
 }
 
-// --- deciding -------------------------------------------------------------------
-
-void SideBets::SideBet_Handle() {
-    GameState& st = game_.st;
-    const ProcedureScope marked("frmMain.SideBet_Handle ");
-    if (st.round.SideBetAmount == 0) return;
-    if (st.rules.sideBet == SideBet::SuperSevens)
-        HandleSuperSevens();
-    else if (st.rules.sideBet == SideBet::OverUnder13)
-        HandleOverUnder();
-    table_.UpdateCurrentBalance(st.bank.TableBalance);
-}
-
-void SideBets::HandleSuperSevens() {
-    GameState& st = game_.st;
-    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(1) : nullptr;
-    if (!hand) return;
-    const int32_t cards = hand->Count();
-    // Two cards are decided once: a later call (the dealer's play) finds the
-    // decision made and the win, if any, already credited.
-    if (cards == 2 && twoCardDecided_) return;
-    if (cards != 2 && cards != 3) return;
-
-    game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
-    game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
-    const cCard* first = hand->Item(1);
-    const cCard* second = hand->Item(2);
-    if (cards == 2) {
-        twoCardDecided_ = true;
-        if (const auto win = static_cast<int32_t>(SuperSevensTwoCardWin(RankSuitOf(*first), RankSuitOf(*second))))
-            CreditSuperSevens(win);
-        return;
-    }
-    const cCard* third = hand->Item(3);
-    if (const auto win = static_cast<int32_t>(
-            SuperSevensThreeCardWin(RankSuitOf(*first), RankSuitOf(*second), RankSuitOf(*third)))) {
-        CreditSuperSevens(win);
-        game_.PlaySoundIfOn("\\win.wav");
-        game_.ShowMessage(Dollars(win) + " Super Sevens Winner!");
-    }
-    st.round.SideBetAmount = 0;
-}
-
-void SideBets::CreditSuperSevens(int32_t winAmount) {
-    GameState& st = game_.st;
-    // A three-seven win tops up what the first two sevens already paid.
-    const int32_t credit = winAmount > credited_ ? winAmount - credited_ : 0;
-    MoveMoney(credit, false);
-    credited_ += credit;
-    st.round.SideBetSettledAmount = credit;
-    game_.view.SetSideBetAmount(Area::SuperSevens, Dollars(winAmount));
-    game_.view.SetSideBetLook(Area::SuperSevens, Look::Won);
-    game_.PlaySoundIfOn("\\setchips.wav");
-    UpdatePlayerStats(game_, kSuperSevensWon, false);
-}
-
-void SideBets::HandleOverUnder() {
-    GameState& st = game_.st;
-    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(1) : nullptr;
-    if (!hand || hand->Count() < 2) return;
-    game_.view.SetSideBetLook(Area::SuperSevens, Look::Neutral);
-    game_.view.SetSideBetLook(Area::OverUnder, Look::Neutral);
-    // Each ace counts 1, as its Value does.
-    const int32_t total = hand->Item(1)->Value + hand->Item(2)->Value;
-    st.round.SideBetSettledAmount = st.round.SideBetAmount;
-    const bool won = OverUnderWins(total, overUnderTag_ == kOver);
-    if (won) {
-        game_.view.SetSideBetLook(Area::OverUnder, Look::Won);
-        MoveMoney(2 * st.round.SideBetAmount, false);
-        credited_ += 2 * st.round.SideBetAmount;
-        game_.PlaySoundIfOn("\\setchips.wav");
-        UpdatePlayerStats(game_, kOverUnderWon, false);
-    } else {
-        game_.view.SetSideBetLook(Area::OverUnder, Look::Lost);
-        UpdatePlayerStats(game_, kOverUnderLost, false);
-    }
-    st.round.SideBetAmount = 0;
-    game_.PauseFor(st.table.MediumPause);
-}
-
-void SideBets::DecideSuperSevensAtDeal() {
-    GameState& st = game_.st;
-    const ProcedureScope marked("frmMain.SideBet_Handle ");
-    if (st.rules.sideBet != SideBet::SuperSevens) return;
-    // A fresh deal: whatever an earlier hand decided does not count here.
-    twoCardDecided_ = false;
-    credited_ = 0;
-    const cHand* hand = st.round.PlayerHands ? st.round.PlayerHands->Item(1) : nullptr;
-    const cCard* first = hand && hand->Count() > 0 ? hand->Item(1) : nullptr;
-    if (IsSeven(first)) {
-        SideBet_Handle();
-        return;
-    }
-    if (st.round.SideBetAmount == 0) return;
-    twoCardDecided_ = true;
-    game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
-    st.round.SideBetSettledAmount = 1;
-    UpdatePlayerStats(game_, kSuperSevensLost, false);
-}
-
-void SideBets::SuperSevensOnHit() {
-    GameState& st = game_.st;
-    const ProcedureScope marked("frmMain.SideBet_Handle ");
-    if (st.rules.sideBet != SideBet::SuperSevens || st.round.SideBetAmount == 0) return;
-    const bool oneHand = st.round.PlayerHands && st.round.PlayerHands->Count() == 1;
-    const cHand* hand = oneHand ? st.round.PlayerHands->Item(1) : nullptr;
-    if (hand && hand->Count() >= 3 && IsSeven(hand->Item(3))) {
-        SideBet_Handle();
-        return;
-    }
-    game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
-}
-
 void SideBets::ShowSettled(SideBet offer, bool won, int32_t amount) {
     GameState& st = game_.st;
     if (offer == SideBet::SuperSevens) {
         if (!won) {
-            twoCardDecided_ = true;
             game_.view.SetSideBetLook(Area::SuperSevens, Look::Lost);
             st.round.SideBetSettledAmount = 1;
             UpdatePlayerStats(game_, kSuperSevensLost, false);
@@ -314,7 +194,6 @@ void SideBets::ClearSideBets() {
     const ProcedureScope marked("frmMain.ClearSideBets");
     // A side bet still standing now has been played: its stake is not returned.
     st.round.SideBetAmount = 0;
-    twoCardDecided_ = false;
     credited_ = 0;
     ShowMarker(false);
     game_.view.SetSideBetAmount(Area::SuperSevens, "$0");

@@ -1,8 +1,8 @@
 #pragma once
 // The side bets: "Super 7's" and "Over/Under 13". Placing and taking back,
-// deciding and paying, the areas' look and their mouse, and the reset at the
-// end of a hand. The stake leaves the table money and the bank when placed;
-// a win is credited to both.
+// showing what the round decided and crediting it, the areas' look and their
+// mouse, and the reset at the end of a hand. The stake leaves the table money
+// and the bank when placed; a win is credited to both.
 
 #include <cstdint>
 
@@ -26,19 +26,9 @@ public:
 
     void SideBet_Up();
     void SideBet_Down();
-    // Decides the standing side bet on the player's first hand and pays it.
-    void SideBet_Handle();
     void ClearSideBets();
     // A side bet laid between hands goes back to the player (a new game).
     void ReturnStandingBet();
-
-    // --- when a Super Sevens bet is decided during the hand ----------------
-    // At the deal: a first card of 7 decides on two cards; any other first
-    // card loses the side bet at once (it stays standing until the hand ends).
-    void DecideSuperSevensAtDeal();
-    // On every Hit while a Super Sevens bet stands: a single hand whose third
-    // card is a 7 decides on three cards; otherwise the area shows "Lost".
-    void SuperSevensOnHit();
 
     // --- showing what the round decided -----------------------------------------
     // The side bet of offer settled: won with amount credited, or lost (a
@@ -77,9 +67,6 @@ public:
 private:
     // Moves money between the table (and the bank) and the side bet.
     void MoveMoney(int32_t amount, bool record = true);
-    void HandleSuperSevens();
-    void HandleOverUnder();
-    void CreditSuperSevens(int32_t winAmount);
     void ShowAmounts();
     void ShowMarker(bool shown);
     void UpButtonClick(MouseButton button);
@@ -92,10 +79,8 @@ private:
     Table& table_;
     int16_t overUnderTag_ = 2;
     bool markerShown_ = false;
-    // The standing side bet's decisions, so that it is credited at most once:
-    // a two-card decision is made once, a three-card win pays only what the
-    // two-card win has not already credited.
-    bool twoCardDecided_ = false;
+    // What the standing side bet has credited: a three-seven win shows the
+    // whole win, the two sevens' credit with its top-up.
     int32_t credited_ = 0;
 };
 

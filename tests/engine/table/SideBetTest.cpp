@@ -1,47 +1,69 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/cDeck.h"
-#include "engine/core/cHand.h"
-#include "engine/core/cHands.h"
 #include "engine/table/BetChips.h"
 #include "engine/table/SideBets.h"
-#include "support/TableAtRest.h"
+#include "engine/table/Table.h"
 #include "support/TestGame.h"
 
 namespace vd {
 namespace {
 
+using test::RecordingTableView;
 using test::TestGame;
 using Stacked = cDeck::StackedCard;
 
 constexpr int16_t C = 1, D = 2, H = 3, S = 4;  // suits
 constexpr int16_t K = 13, A = 1;
 
-struct SideBetFixture : test::TableAtRest {
-    SideBets& sideBets = t.game->sideBets();
+// The dealer's cards of every dealt hand: a 10 up and an 8 in the hole, 18
+// standing. No insurance is offered and no BlackJack turns up.
+constexpr Stacked kDealerUp{10, S}, kDealerHole{8, S};
 
-    SideBetFixture() : TableAtRest(11, {}) {
+// A started game at rest between hands: a $5 minimum, steps of $5, a bet of
+// $10 to lay, $100 on the table and $1000 in the bank. Hands are dealt
+// through the table from a stacked shoe of two decks.
+struct SideBetTable {
+    explicit SideBetTable(uint64_t seed) : t(seed) {
+        st.GameStarted = true;
+        st.NoDealPause = true;
+        st.options.CurrencySymbol = "$";
+        st.options.TrainingMode = false;  // the advisor would refuse some plays the cases need
         st.table.Sounds = 1;
         st.table.MediumPause = 500;
+        st.table.TableMin = 5;
+        st.table.TableMax = 500;
+        st.table.BetIncrement = 5;
+        st.round.Bet = 10;
+        st.bank.TableBalance = 100;
+        st.bank.CurrentBalance = 1000;
         st.Shoe = std::make_unique<cDeck>(*t.game);
         st.Shoe->Init(2);
-        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.round.PlayerHand = st.round.PlayerHands->Add();
     }
 
-    // Deals the player's first hand these cards from the top of the shoe.
-    void DealPlayer(const std::vector<Stacked>& cards) {
-        st.Shoe->Stack(cards);
-        for (size_t i = 0; i < cards.size(); ++i) st.round.PlayerHand->Add(st.Shoe->Deal(30 + 12 * int32_t(i), 200, 1));
+    // Lays the bet of 10 and deals the player's two cards against the
+    // dealer's 18; later cards (hits, split hands) follow in order.
+    void Deal(Stacked first, Stacked second, const std::vector<Stacked>& later = {}) {
+        st.Shoe->Stack({first, kDealerUp, second, kDealerHole});
+        st.Shoe->Stack(later);
+        t.game->chips().LayBet();
+        table.NewHand();
     }
-    void HitPlayer(Stacked card) { DealPlayer({card}); }
-    void StartHand() {
-        st.round.HandInProgress = true;
-        view.events.clear();
-    }
+
+    TestGame t;
+    GameState& st = t.st();
+    RecordingTableView& view = t.view;
+    SideBets& sideBets = t.game->sideBets();
+    Table& table = t.game->table();
+};
+
+struct SideBetFixture : ::testing::Test, SideBetTable {
+    SideBetFixture() : SideBetTable(11) {}
 };
 
 // --- placing and taking back ------------------------------------------------------
@@ -171,62 +193,49 @@ TEST_F(SideBetFixture, RefusalHidesTheMarkerOnlyWhenNoSideBetStands) {
 
 // --- Super Sevens payouts ------------------------------------------------------------
 
-TEST_F(SideBetFixture, SuperSevensPaysEachRowOnceInTotal) {
+TEST(SideBetRound, SuperSevensPaysEachRowOnceInTotal) {
     struct Case {
         const char* name;
         std::vector<Stacked> dealt;
-        Stacked hit;  // faceValue 0: no hit
+        Stacked hit;  // faceValue 0: no hit, the player stands
         int32_t totalCredit;
         const char* caption;
         const char* message;
+        int32_t betBack;  // what the bet of 10 brings back against the dealer's 18
     };
     const Case cases[] = {
-        {"seven and king", {{7, C}, {K, D}}, {0, 0}, 3, "$3", nullptr},
-        {"two sevens of one suit", {{7, H}, {7, H}}, {0, 0}, 100, "$100", nullptr},
-        {"two sevens of two suits", {{7, H}, {7, S}}, {0, 0}, 50, "$50", nullptr},
-        {"three sevens of one suit", {{7, H}, {7, H}}, {7, H}, 5000, "$5000", "$5000 Super Sevens Winner!"},
-        {"three sevens of mixed suits", {{7, H}, {7, S}}, {7, C}, 500, "$500", "$500 Super Sevens Winner!"},
+        {"seven and king", {{7, C}, {K, D}}, {0, 0}, 3, "$3", nullptr, 0},
+        {"two sevens of one suit", {{7, H}, {7, H}}, {0, 0}, 100, "$100", nullptr, 0},
+        {"two sevens of two suits", {{7, H}, {7, S}}, {0, 0}, 50, "$50", nullptr, 0},
+        {"three sevens of one suit", {{7, H}, {7, H}}, {7, H}, 5000, "$5000", "$5000 Super Sevens Winner!", 20},
+        {"three sevens of mixed suits", {{7, H}, {7, S}}, {7, C}, 500, "$500", "$500 Super Sevens Winner!", 20},
         {"two sevens of one suit and a mixed third",
          {{7, C}, {7, C}},
          {7, D},
          500,
          "$500",
-         "$500 Super Sevens Winner!"},
-        {"seven, king, seven", {{7, C}, {K, D}}, {7, H}, 3, "$3", nullptr},
-        {"king first loses", {{K, C}, {7, D}}, {0, 0}, 0, nullptr, nullptr},
+         "$500 Super Sevens Winner!",
+         20},
+        {"seven, king, seven", {{7, C}, {K, D}}, {7, H}, 3, "$3", nullptr, 0},
+        {"king first loses", {{K, C}, {7, D}}, {0, 0}, 0, nullptr, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestGame fresh{12};
-        GameState& g = fresh.st();
-        g.table.Sounds = 1;
-        g.GameStarted = true;
-        g.options.CurrencySymbol = "$";
-        g.rules.sideBet = SideBet::SuperSevens;
-        g.bank.TableBalance = 100;
-        g.Shoe = std::make_unique<cDeck>(*fresh.game);
-        g.Shoe->Init(2);
-        g.round.PlayerHands = std::make_unique<cHands>(*fresh.game);
-        g.round.PlayerHand = g.round.PlayerHands->Add();
-        SideBets& bets = fresh.game->sideBets();
-        bets.SideBet_Up();
-        ASSERT_EQ(g.bank.TableBalance, 99);
+        SideBetTable fresh{12};
+        fresh.st.rules.sideBet = SideBet::SuperSevens;
+        fresh.sideBets.SideBet_Up();
+        ASSERT_EQ(fresh.st.bank.TableBalance, 99);
 
-        g.round.HandInProgress = true;
-        g.Shoe->Stack(c.dealt);
-        g.round.PlayerHand->Add(g.Shoe->Deal(30, 200, 1));
-        g.round.PlayerHand->Add(g.Shoe->Deal(42, 212, 1));
-        bets.DecideSuperSevensAtDeal();
-        if (c.hit.faceValue != 0) {
-            g.Shoe->Stack({c.hit});
-            g.round.PlayerHand->Add(g.Shoe->Deal(54, 224, 1));
-            bets.SuperSevensOnHit();
-        }
-        // The dealer's play decides a side bet that still stands.
-        if (g.round.SideBetAmount != 0) bets.SideBet_Handle();
-        bets.ClearSideBets();
+        const bool hits = c.hit.faceValue != 0;
+        fresh.Deal(c.dealt[0], c.dealt[1], hits ? std::vector<Stacked>{c.hit} : std::vector<Stacked>{});
+        ASSERT_TRUE(fresh.st.round.HandInProgress);
+        if (hits)
+            fresh.table.DealToPlayer();  // 21 or a bust ends the hand by itself
+        else
+            fresh.table.Stand();
+        ASSERT_FALSE(fresh.st.round.HandInProgress);
 
-        EXPECT_EQ(g.bank.TableBalance, 99 + c.totalCredit);
+        EXPECT_EQ(fresh.st.bank.TableBalance, 89 + c.betBack + c.totalCredit);
         if (c.caption) {
             EXPECT_TRUE(fresh.view.Has(std::string("s7 bet: ") + c.caption));
             EXPECT_TRUE(fresh.view.Has("s7: won"));
@@ -241,14 +250,12 @@ TEST_F(SideBetFixture, SuperSevensPaysEachRowOnceInTotal) {
 TEST_F(SideBetFixture, FirstCardNotASevenLosesAtTheDealAndStaysStanding) {
     st.rules.sideBet = SideBet::SuperSevens;
     sideBets.SideBet_Up();
-    StartHand();
-    DealPlayer({{K, C}, {7, D}});
-    sideBets.DecideSuperSevensAtDeal();
+    Deal({K, C}, {7, D});
     EXPECT_EQ(view.Last("s7: "), "lost");
     EXPECT_EQ(st.round.SideBetAmount, 1);
-    EXPECT_EQ(st.bank.TableBalance, 99);
-    sideBets.ClearSideBets();
-    EXPECT_EQ(st.bank.TableBalance, 99);  // a played side bet is not returned
+    EXPECT_EQ(st.bank.TableBalance, 89);
+    table.Stand();                        // 17 against 18
+    EXPECT_EQ(st.bank.TableBalance, 89);  // a played side bet is not returned
     EXPECT_EQ(view.Last("s7 bet: "), "$0");
     EXPECT_EQ(view.Last("s7: "), "neutral");
 }
@@ -256,73 +263,70 @@ TEST_F(SideBetFixture, FirstCardNotASevenLosesAtTheDealAndStaysStanding) {
 TEST_F(SideBetFixture, TwoCardWinIsNotPaidAgainByTheDealersPlay) {
     st.rules.sideBet = SideBet::SuperSevens;
     sideBets.SideBet_Up();
-    StartHand();
-    DealPlayer({{7, C}, {K, D}});
-    sideBets.DecideSuperSevensAtDeal();
-    EXPECT_EQ(st.bank.TableBalance, 102);
-    EXPECT_EQ(view.CountOf("sound: \\setchips.wav"), 1);
+    view.events.clear();
+    Deal({7, C}, {K, D});
+    EXPECT_EQ(st.bank.TableBalance, 89 + 3);
+    EXPECT_EQ(view.CountOf("s7: won"), 1);
+    EXPECT_EQ(view.Last("s7 bet: "), "$3");
     EXPECT_EQ(st.round.SideBetAmount, 1);  // stays standing for a third seven
-
-    sideBets.SideBet_Handle();  // the dealer's play
-    sideBets.SideBet_Handle();
-    EXPECT_EQ(st.bank.TableBalance, 102);
-    EXPECT_EQ(view.CountOf("sound: \\setchips.wav"), 1);
-    EXPECT_EQ(view.Last("s7: "), "won");
     EXPECT_EQ(sideBets.CreditedSoFar(), 3);
+
+    table.Stand();  // the dealer's play finds the two cards decided
+    EXPECT_FALSE(st.round.HandInProgress);
+    EXPECT_EQ(st.bank.TableBalance, 92);  // 17 lost to 18
+    EXPECT_EQ(view.CountOf("s7: won"), 1);
 }
 
 TEST_F(SideBetFixture, SplitSevensDoNotPayTheFirstHandAgain) {
     st.rules.sideBet = SideBet::SuperSevens;
     sideBets.SideBet_Up();
-    StartHand();
-    DealPlayer({{7, C}, {7, D}});
-    sideBets.DecideSuperSevensAtDeal();
-    EXPECT_EQ(st.bank.TableBalance, 99 + 50);
-    // After a split the first hand holds a seven and a new card: still the
+    // The split hands take a king and a nine.
+    Deal({7, C}, {7, D}, {{K, H}, {9, C}});
+    EXPECT_EQ(st.bank.TableBalance, 89 + 50);
+    // After the split the first hand holds a seven and a new card: still the
     // same side bet, already decided on the first two cards.
-    st.round.PlayerHand->Remove(2);
-    HitPlayer({K, H});
-    st.round.PlayerHands->Add();
-    sideBets.SideBet_Handle();
-    EXPECT_EQ(st.bank.TableBalance, 149);
+    table.Split();
+    EXPECT_EQ(st.bank.TableBalance, 139 - 10);
+    table.Stand();
+    table.Stand();  // 17 and 16 lose to 18
+    EXPECT_FALSE(st.round.HandInProgress);
+    EXPECT_EQ(st.bank.TableBalance, 129);
+    EXPECT_EQ(view.CountOf("s7: won"), 1);
 }
 
 TEST_F(SideBetFixture, HitWithoutASevenShowsTheSideBetLost) {
     st.rules.sideBet = SideBet::SuperSevens;
     sideBets.SideBet_Up();
-    StartHand();
-    DealPlayer({{7, C}, {K, D}});
-    sideBets.DecideSuperSevensAtDeal();
-    HitPlayer({5, C});
+    Deal({7, C}, {2, D}, {{5, C}});
     view.events.clear();
-    sideBets.SuperSevensOnHit();
+    table.DealToPlayer();  // 14
     EXPECT_EQ(view.Last("s7: "), "lost");
     EXPECT_EQ(st.round.SideBetAmount, 1);
-    // Two hands: lost whatever the cards.
-    st.round.PlayerHands->Add();
+    table.Stand();
+
+    // Two hands: lost whatever the cards, even a third seven on the first.
+    sideBets.SideBet_Up();
+    Deal({7, C}, {7, D}, {{7, H}, {7, S}, {2, H}});
+    table.Split();  // the first hand takes the seven of hearts, the second hand later a 2
     view.events.clear();
-    sideBets.SuperSevensOnHit();
+    table.DealToPlayer();  // a third seven on the first hand
     EXPECT_EQ(view.Last("s7: "), "lost");
+    EXPECT_FALSE(view.HasPrefix("message: $"));
+    EXPECT_FALSE(view.Has("s7: won"));
 }
 
 TEST_F(SideBetFixture, ANewHandDecidesAfreshAfterTheReset) {
     st.rules.sideBet = SideBet::SuperSevens;
     sideBets.SideBet_Up();
-    StartHand();
-    DealPlayer({{7, C}, {K, D}});
-    sideBets.DecideSuperSevensAtDeal();
-    sideBets.ClearSideBets();
-    st.round.HandInProgress = false;
-    EXPECT_EQ(st.bank.TableBalance, 102);
+    Deal({7, C}, {K, D});
+    table.Stand();  // 17 lost to 18
+    EXPECT_EQ(st.bank.TableBalance, 92);
 
     sideBets.SideBet_Up();
-    EXPECT_EQ(st.bank.TableBalance, 101);
-    st.round.PlayerHands = std::make_unique<cHands>(*t.game);
-    st.round.PlayerHand = st.round.PlayerHands->Add();
-    StartHand();
-    DealPlayer({{7, S}, {2, D}});
-    sideBets.DecideSuperSevensAtDeal();
-    EXPECT_EQ(st.bank.TableBalance, 104);
+    EXPECT_EQ(st.bank.TableBalance, 91);
+    Deal({7, S}, {2, D});
+    EXPECT_EQ(st.bank.TableBalance, 81 + 3);
+    EXPECT_EQ(sideBets.CreditedSoFar(), 3);
 }
 
 // --- Over/Under 13 ------------------------------------------------------------------------
@@ -331,43 +335,46 @@ TEST_F(SideBetFixture, OverUnderPaysDoubleOnTheRightSide) {
     struct Case {
         const char* name;
         int16_t tag;
-        std::vector<Stacked> cards;
+        Stacked first, second;
         bool won;
+        int32_t betBack;  // what the bet of 10 brings back against the dealer's 18
     };
     const Case cases[] = {
-        {"over: 10 and 4 make 14", 1, {{10, C}, {4, D}}, true},
-        {"over: 13 loses", 1, {{10, C}, {3, D}}, false},
-        {"over: ace and king make 11", 1, {{A, C}, {K, D}}, false},
-        {"under: ace and king make 11", 2, {{A, C}, {K, D}}, true},
-        {"under: 13 loses", 2, {{K, C}, {3, D}}, false},
-        {"under: 14 loses", 2, {{10, C}, {4, D}}, false},
-        {"under: two aces make 2", 2, {{A, C}, {A, D}}, true},
+        {"over: 10 and 4 make 14", 1, {10, C}, {4, D}, true, 0},
+        {"over: 13 loses", 1, {10, C}, {3, D}, false, 0},
+        {"over: ace and king make 11", 1, {A, C}, {K, D}, false, 25},
+        {"under: ace and king make 11", 2, {A, C}, {K, D}, true, 25},
+        {"under: 13 loses", 2, {K, C}, {3, D}, false, 0},
+        {"under: 14 loses", 2, {10, C}, {4, D}, false, 0},
+        {"under: two aces make 2", 2, {A, C}, {A, D}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         st.rules.sideBet = SideBet::OverUnder13;
-        st.round.HandInProgress = false;
         st.bank.TableBalance = 100;
-        st.round.PlayerHands = std::make_unique<cHands>(*t.game);
-        st.round.PlayerHand = st.round.PlayerHands->Add();
         sideBets.ChooseOverUnder(c.tag);
         sideBets.SideBet_Up();
         sideBets.SideBet_Up();
         ASSERT_EQ(st.round.SideBetAmount, 10);
-        StartHand();
-        DealPlayer(c.cards);
-        view.totalPause = 0;
-        sideBets.SideBet_Handle();
-        EXPECT_EQ(st.bank.TableBalance, c.won ? 110 : 90);
-        EXPECT_EQ(view.Last("ou: "), c.won ? "won" : "lost");
-        EXPECT_EQ(view.Has("sound: \\setchips.wav"), c.won);
+        view.events.clear();
+        Deal(c.first, c.second);
+        if (st.round.HandInProgress) table.Stand();
+        ASSERT_FALSE(st.round.HandInProgress);
+        EXPECT_EQ(st.bank.TableBalance, 80 + c.betBack + (c.won ? 20 : 0));
+        EXPECT_EQ(view.CountOf("ou: won"), c.won ? 1 : 0);
+        EXPECT_EQ(view.CountOf("ou: lost"), c.won ? 0 : 1);
         EXPECT_EQ(st.round.SideBetAmount, 0);
-        EXPECT_EQ(view.totalPause, 500);
-        EXPECT_EQ(view.Last("bal: "), c.won ? "110" : "90");
-        // Decided and cleared: a later call changes nothing.
-        sideBets.SideBet_Handle();
-        EXPECT_EQ(st.bank.TableBalance, c.won ? 110 : 90);
-        sideBets.ClearSideBets();
+
+        // Settled once the hole card shows: the win sounds its chips (as a
+        // BlackJack's payout does before it), the balance shows the side bet
+        // paid and the result stays a moment.
+        const auto& events = view.events;
+        const auto settled = std::find(events.begin(), events.end(), c.won ? "ou: won" : "ou: lost");
+        ASSERT_GE(std::distance(settled, events.end()), 3);
+        const auto holeCard = std::find(events.begin(), settled, "flip: 8S");
+        EXPECT_EQ(std::count(holeCard, settled, "sound: \\setchips.wav"), (c.won ? 1 : 0) + (c.betBack > 0 ? 1 : 0));
+        EXPECT_EQ(settled[1], "bal: " + std::to_string(c.won ? 100 : 80));
+        EXPECT_EQ(settled[2], "pause: 500");
     }
 }
 
