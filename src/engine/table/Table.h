@@ -1,7 +1,9 @@
 #pragma once
 // The round of blackjack at the table: a new game, the deal, insurance, the
-// player's actions, the dealer's play and the settlement, and the status
-// panel's updates. The table window and the console forward to it.
+// player's actions and the status panel's updates. The table window and the
+// console forward to it. Each action is checked as the table asks (the
+// advisor, the rules' refusals in their words, the bank's money) and then
+// played by the round engine, whose events RoundPresenter shows on the table.
 
 #include <cstdint>
 #include <functional>
