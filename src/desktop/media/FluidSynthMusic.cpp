@@ -33,7 +33,7 @@ FluidSynthMusic::FluidSynthMusic(std::string renderFile, std::filesystem::path s
 
 FluidSynthMusic::~FluidSynthMusic() {
     Close();
-    if (driver_) delete_fluid_audio_driver(driver_);
+    StopOutput();
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
 }
@@ -41,7 +41,17 @@ FluidSynthMusic::~FluidSynthMusic() {
 bool FluidSynthMusic::TryDriver(const char* driver) {
     fluid_settings_setstr(settings_, "audio.driver", driver);
     driver_ = new_fluid_audio_driver(settings_, synth_);
-    return driver_ != nullptr;
+    if (!driver_) return false;
+    driverName_ = driver;
+    return true;
+}
+
+// The output's thread renders the synthesiser and, through it, runs the
+// player's timer: it ends (and is joined) before a player may go.
+void FluidSynthMusic::StopOutput() {
+    if (!driver_) return;
+    delete_fluid_audio_driver(driver_);
+    driver_ = nullptr;
 }
 
 bool FluidSynthMusic::StartSynth() {
@@ -64,8 +74,12 @@ bool FluidSynthMusic::StartSynth() {
 }
 
 bool FluidSynthMusic::Available() {
-    if (!startTried_) StartSynth();
-    return driver_ != nullptr;
+    if (!startTried_) {
+        StartSynth();
+        // The output found is opened again for each track's player.
+        StopOutput();
+    }
+    return !driverName_.empty();
 }
 
 bool FluidSynthMusic::Open(const std::filesystem::path& file) {
@@ -75,7 +89,7 @@ bool FluidSynthMusic::Open(const std::filesystem::path& file) {
     if (!Available()) return false;
     player_ = new_fluid_player(synth_);
     if (!player_) return false;
-    if (fluid_player_add(player_, file.c_str()) != FLUID_OK) {
+    if (fluid_player_add(player_, file.c_str()) != FLUID_OK || !TryDriver(driverName_.c_str())) {
         Close();
         return false;
     }
@@ -92,6 +106,9 @@ void FluidSynthMusic::Stop() {
 
 void FluidSynthMusic::Close() {
     if (!player_) return;
+    // A player is never deleted while the synthesiser renders.
+    fluid_player_stop(player_);
+    StopOutput();
     delete_fluid_player(player_);
     player_ = nullptr;
     fluid_synth_all_notes_off(synth_, -1);

@@ -1,8 +1,10 @@
 #pragma once
 // The MIDI device: FluidSynth playing General MIDI files with Debian's
 // General MIDI sound font. The synthesiser starts on the first track opened
-// and stays; each track gets a player of its own. Without a sound font or an
-// audio output nothing opens, and the music stays silent.
+// and stays; each track gets a player of its own, and the audio output runs
+// while that player lives (FluidSynth forbids deleting a player while the
+// synthesiser renders). Without a sound font or an audio output nothing
+// opens, and the music stays silent.
 
 #include <filesystem>
 #include <string>
@@ -48,6 +50,7 @@ public:
 private:
     bool StartSynth();
     bool TryDriver(const char* driver);
+    void StopOutput();
 
     std::string renderFile_;
     std::filesystem::path soundFont_;
@@ -55,6 +58,7 @@ private:
     _fluid_synth_t* synth_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;
     _fluid_player_t* player_ = nullptr;
+    std::string driverName_;  // the output that opened, empty when none did
     bool startTried_ = false;
     double amplitude_ = 1.0;
 };
